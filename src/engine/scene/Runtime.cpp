@@ -13,7 +13,9 @@ Runtime* g_current = nullptr;
 
 Runtime* Runtime::Current() { return g_current; }
 
-RuntimeScope::RuntimeScope(Runtime& runtime) : m_previous(g_current) { g_current = &runtime; }
+RuntimeScope::RuntimeScope(Runtime& runtime) : m_previous(g_current), m_tweens(runtime.Tweens()) {
+    g_current = &runtime;
+}
 RuntimeScope::~RuntimeScope() { g_current = m_previous; }
 
 Runtime::Runtime()
@@ -196,6 +198,8 @@ void Runtime::Frame(double realDeltaSeconds) {
     ForEachLiveComponent([](Component* c) { c->Update(); });
     m_sequences.ResumeReady();
     m_delayed.Advance(m_clock.GameDeltaTicks());
+    m_tweens.Update(static_cast<float>(TicksToSeconds(m_clock.GameDeltaTicks())),
+                    static_cast<float>(TicksToSeconds(m_clock.RealDeltaTicks())));
     for (auto* s : m_systems) s->AfterUpdate();
     ForEachLiveComponent([](Component* c) { c->LateUpdate(); });
     for (auto* s : m_systems) s->LateUpdate();
@@ -247,6 +251,8 @@ void Runtime::ProcessDestroys() {
 void Runtime::RunDestroyCallbacks(Object* object) {
     // Disabled on the enabled components first (parents first), then destroyed, children first.
     if (object->m_activeInHierarchy) object->UpdateActiveInHierarchy(false);
+    if (Scene* scene = object->GetScene())
+        for (size_t i = 0; i < scene->Services().size(); ++i) scene->Services()[i]->BeforeDestroyCallbacks();
     for (size_t i = 0; i < object->m_children.size(); ++i) RunDestroyCallbacks(object->m_children[i].get());
     for (size_t i = 0; i < object->m_components.size(); ++i) {
         Component* c = object->m_components[i].get();

@@ -11,6 +11,7 @@
 #include "engine/time/DelayedCalls.hpp"
 #include "engine/time/SequenceScheduler.hpp"
 #include "engine/time/Time.hpp"
+#include "engine/tween/TweenManager.hpp"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ public:
     MainThreadQueue& MainThread() { return m_mainThread; }
     DelayedCalls& Delayed() { return m_delayed; }
     ComponentRegistry& Registry() { return m_registry; }
+    TweenManager& Tweens() { return m_tweens; }
 
     Scene& ActiveScene() { return *m_active; }
     Scene& PersistentScene() { return *m_persistent; }
@@ -117,6 +119,7 @@ private:
     const std::vector<Component*>& ComponentList();
 
     ComponentRegistry m_registry;
+    TweenManager m_tweens;
     GameClock m_clock;
     SequenceScheduler m_sequences{m_clock};
     MainThreadQueue m_mainThread;
@@ -140,7 +143,7 @@ private:
     Runtime* m_previousCurrent = nullptr;
 };
 
-// Binds a runtime as Current for a scope (tests make several).
+// Binds a runtime, and its tween manager, as current for a scope (tests make several).
 class RuntimeScope {
 public:
     explicit RuntimeScope(Runtime& runtime);
@@ -148,6 +151,7 @@ public:
 
 private:
     Runtime* m_previous;
+    TweenManager::Binder m_tweens;
 };
 
 }  // namespace engine

@@ -11,6 +11,9 @@ public:
     virtual ~SceneService() = default;
     virtual void FixedStep() {}   // after the fixed-step callbacks of that step
     virtual void EndOfFrame() {}  // after end-of-frame destruction
+    // During end-of-frame destruction (and scene unloads): the objects being destroyed have run
+    // OnDisable but no OnDestroy yet, so they still answer.
+    virtual void BeforeDestroyCallbacks() {}
 };
 
 }  // namespace engine

@@ -67,16 +67,16 @@ public:
 };
 
 // A handle on a sequence. Placing calls do nothing (and log) once the sequence has begun.
-class SequenceHandle : public BasicTweenHandle<SequenceHandle> {
+class TweenSequenceHandle : public BasicTweenHandle<TweenSequenceHandle> {
 public:
-    SequenceHandle() = default;
-    explicit SequenceHandle(const std::shared_ptr<TweenSequence>& sequence);
+    TweenSequenceHandle() = default;
+    explicit TweenSequenceHandle(const std::shared_ptr<TweenSequence>& sequence);
 
-    SequenceHandle& Append(const TweenHandle& tween);
-    SequenceHandle& Join(const TweenHandle& tween);
-    SequenceHandle& Insert(float time, const TweenHandle& tween);
-    SequenceHandle& AppendInterval(float seconds);
-    SequenceHandle& AppendCallback(std::function<void()> fn);
+    TweenSequenceHandle& Append(const TweenHandle& tween);
+    TweenSequenceHandle& Join(const TweenHandle& tween);
+    TweenSequenceHandle& Insert(float time, const TweenHandle& tween);
+    TweenSequenceHandle& AppendInterval(float seconds);
+    TweenSequenceHandle& AppendCallback(std::function<void()> fn);
 
     // A sequence can be placed in another sequence like any tween.
     operator TweenHandle() const { return TweenHandle(m_tween); }

@@ -23,10 +23,10 @@ bool CheckAccessors(bool hasGet, bool hasSet, const char* what) {
     return false;
 }
 
-SequenceHandle Sequence(LifeToken target) {
+TweenSequenceHandle Sequence(LifeToken target) {
     auto sequence = std::make_shared<TweenSequence>(std::move(target));
     if (!Start(sequence).IsActive()) return {};
-    return SequenceHandle(sequence);
+    return TweenSequenceHandle(sequence);
 }
 
 }  // namespace engine::Tweens

@@ -49,6 +49,6 @@ TweenHandle Path(LifeToken target, Getter<T> get, Setter<T> set, std::vector<T> 
                                                 std::move(points), duration));
 }
 
-SequenceHandle Sequence(LifeToken target = {});
+TweenSequenceHandle Sequence(LifeToken target = {});
 
 }  // namespace engine::Tweens

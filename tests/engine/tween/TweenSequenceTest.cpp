@@ -4,7 +4,7 @@
 
 using engine::Ease;
 using engine::LoopType;
-using engine::SequenceHandle;
+using engine::TweenSequenceHandle;
 using engine::TweenHandle;
 using engine::UpdateMode;
 using tweentest::TweenFixture;
@@ -17,7 +17,7 @@ protected:
             .SetEase(Ease::Linear);
     }
     // A 0 -> 10 -> 20 move in two appended 1 s steps.
-    SequenceHandle TwoSteps() {
+    TweenSequenceHandle TwoSteps() {
         return Tweens::Sequence().Append(LinearTo(10.0f, 1.0f)).Append(LinearTo(20.0f, 1.0f));
     }
 };
@@ -129,7 +129,7 @@ TEST_F(TweenSequenceTest, KillWithCompleteFinishesEveryStep) {
 }
 
 TEST_F(TweenSequenceTest, CallbackKillingTheSequenceStopsTheRest) {
-    SequenceHandle sequence;
+    TweenSequenceHandle sequence;
     sequence = Tweens::Sequence()
                    .AppendCallback([&] { sequence.Kill(); })
                    .Append(LinearTo(10.0f, 1.0f))
