@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/log/Log.hpp"
+#include "pack/BuildCommand.hpp"
 #include "pack/CipherCommands.hpp"
 #include "pack/Command.hpp"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr pack::Command COMMANDS[] = {
     {"encrypt", "payload bytes on stdin -> resource text on stdout", pack::RunEncrypt},
     {"decrypt", "resource text on stdin -> payload bytes on stdout", pack::RunDecrypt},
+    {"build", "--assets DIR --out DIR: check assets/ and write the game's resources", pack::RunBuild},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -1,0 +1,154 @@
+#include "pack/BuildCatalogues.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "pack/BuildFiles.hpp"
+
+namespace pack {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* SKINS = "catalogues/skins.json";
+constexpr const char* STORE = "catalogues/store.json";
+constexpr const char* LOOKS = "catalogues/skin-looks.json";
+
+struct SkinNames {
+    int id;
+    std::string red, blue;
+};
+
+std::set<int> CheckSkins(const json& doc, std::vector<SkinNames>& skinsOut, std::vector<std::string>& errors) {
+    std::set<int> seen;
+    if (!doc.is_object() || !doc.contains("skins") || !doc["skins"].is_array()) {
+        errors.push_back(std::string(SKINS) + ": needs a \"skins\" list");
+        return seen;
+    }
+    const json& skins = doc["skins"];
+    for (std::size_t i = 0; i < skins.size(); ++i) {
+        const std::string where = std::string(SKINS) + ": skins[" + std::to_string(i) + "]";
+        const json& entry = skins[i];
+        if (!entry.is_object() || !entry.contains("id") || !entry["id"].is_number_integer()) {
+            errors.push_back(where + ": needs an integer \"id\"");
+            continue;
+        }
+        const int id = entry["id"].get<int>();
+        bool named = true;
+        for (const char* name : {"red", "blue"})
+            if (!entry.contains(name) || !entry[name].is_string()) {
+                errors.push_back(where + " (skin " + std::to_string(id) + "): needs a \"" + name + "\" skin name");
+                named = false;
+            }
+        if (id < 0) errors.push_back(where + ": skin id " + std::to_string(id) + " is negative");
+        else if (!seen.insert(id).second) errors.push_back(where + ": skin id " + std::to_string(id) + " listed twice");
+        else if (named) skinsOut.push_back({id, entry["red"].get<std::string>(), entry["blue"].get<std::string>()});
+    }
+    if (skins.empty()) errors.push_back(std::string(SKINS) + ": lists no skin (the game falls back to the first one)");
+    return seen;
+}
+
+void CheckStore(const json& doc, const std::set<int>& skins, std::vector<std::string>& errors) {
+    if (!doc.is_object()) {
+        errors.push_back(std::string(STORE) + ": must be a JSON object");
+        return;
+    }
+    for (const char* list : {"premium_skins", "coin_skins", "rescue_skins"}) {
+        if (!doc.contains(list)) continue;  // an absent list reads as empty
+        if (!doc[list].is_array()) {
+            errors.push_back(std::string(STORE) + ": \"" + list + "\" must be a list");
+            continue;
+        }
+        const json& records = doc[list];
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const std::string where = std::string(STORE) + ": " + list + "[" + std::to_string(i) + "]";
+            const json& record = records[i];
+            if (!record.is_object()) {
+                errors.push_back(where + ": must be an object");
+                continue;
+            }
+            for (const char* field : {"id", "skin", "price", "level", "coin_ads"})
+                if (record.contains(field) && !record[field].is_number_integer())
+                    errors.push_back(where + ": \"" + field + "\" must be an integer");
+            if (record.contains("isHot") && !record["isHot"].is_boolean())
+                errors.push_back(where + ": \"isHot\" must be true or false");
+            if (record.contains("skin") && record["skin"].is_number_integer() &&
+                !skins.count(record["skin"].get<int>()))
+                errors.push_back(where + ": skin " + record["skin"].dump() + " is not in " + SKINS);
+        }
+    }
+}
+
+std::optional<Rgb> ReadColour(const json& value) {
+    if (!value.is_string()) return std::nullopt;
+    const std::string text = value.get<std::string>();
+    if (text.size() != 7 || text[0] != '#' ||
+        !std::all_of(text.begin() + 1, text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
+        return std::nullopt;
+    const unsigned long rgb = std::stoul(text.substr(1), nullptr, 16);
+    return Rgb{static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb)};
+}
+
+// The look of one skeleton skin, {"body": "#RRGGBB", "bodyDark": "#RRGGBB", ...}; none when the file
+// does not list it (the picture then takes colours from the id). Bad colours are errors.
+std::optional<BallLook> FindBallLook(const json& looks, const std::string& skinName, std::vector<std::string>& errors) {
+    if (!looks.contains(skinName)) return std::nullopt;
+    const json& look = looks[skinName];
+    const std::optional<Rgb> body = look.is_object() && look.contains("body") ? ReadColour(look["body"]) : std::nullopt;
+    const std::optional<Rgb> dark =
+        look.is_object() && look.contains("bodyDark") ? ReadColour(look["bodyDark"]) : std::nullopt;
+    if (!body || !dark) {
+        errors.push_back(std::string(LOOKS) + ": " + skinName + ": needs \"body\" and \"bodyDark\" as \"#RRGGBB\"");
+        return std::nullopt;
+    }
+    return BallLook{*body, *dark};
+}
+
+void ReadLooks(const json& doc, const std::vector<SkinNames>& skins, std::map<int, AvatarLook>& looks,
+               std::vector<std::string>& errors) {
+    if (!doc.is_object()) {
+        errors.push_back(std::string(LOOKS) + ": must map skin names to looks");
+        return;
+    }
+    for (const SkinNames& skin : skins) {
+        const std::optional<BallLook> red = FindBallLook(doc, skin.red, errors);
+        const std::optional<BallLook> blue = FindBallLook(doc, skin.blue, errors);
+        if (red && blue) looks[skin.id] = {*red, *blue};
+    }
+}
+
+}  // namespace
+
+std::optional<Catalogues> ReadCatalogues(const std::filesystem::path& assetDir, std::vector<std::string>& errors) {
+    const std::size_t before = errors.size();
+    Catalogues catalogues;
+    std::map<std::string, json> documents;
+    for (const std::string& path : ListJsonFiles(assetDir, "catalogues", errors)) {
+        std::optional<std::string> text = ReadTextFile(assetDir / path, path, errors);
+        if (!text) continue;
+        json doc = json::parse(*text, nullptr, false);
+        if (doc.is_discarded()) {
+            errors.push_back(path + ": not valid JSON");
+            continue;
+        }
+        documents.emplace(path, std::move(doc));
+        catalogues.files.push_back({path, std::move(*text)});
+    }
+    if (!documents.count(SKINS)) {
+        errors.push_back(std::string(SKINS) + ": missing (the skin catalogue is required)");
+        return std::nullopt;
+    }
+    std::vector<SkinNames> skinNames;
+    const std::set<int> skins = CheckSkins(documents[SKINS], skinNames, errors);
+    for (const SkinNames& skin : skinNames) catalogues.skinIds.push_back(skin.id);
+    if (documents.count(STORE)) CheckStore(documents[STORE], skins, errors);
+    else errors.push_back(std::string(STORE) + ": missing (the store catalogue is required)");
+    if (documents.count(LOOKS)) ReadLooks(documents[LOOKS], skinNames, catalogues.looks, errors);
+    if (errors.size() != before) return std::nullopt;
+    return catalogues;
+}
+
+}  // namespace pack
