@@ -23,7 +23,11 @@ void RemoveSlot(std::vector<uint32_t>& slots, uint32_t slot) {
 b2Transform ContactTracker::PoseBeforeStep(b2Body& body) {
     auto* rb = reinterpret_cast<const Rigidbody2D*>(body.GetUserData().pointer);
     if (!rb) return body.GetTransform();  // static: it did not move
-    return b2Transform(ToB2(rb->m_previousPose.position), b2Rot(rb->m_previousPose.rotation * DEG2RAD));
+    b2Transform xf;
+    xf.p = ToB2(rb->m_positionBefore);
+    xf.q.c = rb->m_rotationBefore.x;
+    xf.q.s = rb->m_rotationBefore.y;
+    return xf;
 }
 
 Vector2 ContactTracker::VelocityBefore(const Collider2D& c) {

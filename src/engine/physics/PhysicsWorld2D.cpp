@@ -180,9 +180,13 @@ void PhysicsWorld2D::RemoveBody(Rigidbody2D& rb, bool sendExits) {
     SwapErase(m_bodies, rb);
     m_resortBodies = true;
     rb.m_world = nullptr;
-    // Colliders still active move to the next body up, or onto bodies of their own.
-    for (Collider2D* c : attached)
-        if (c->m_world == this && c->IsActiveAndEnabled()) Attach(*c);
+    // Colliders still active move to the next body up, or onto bodies of their own. Without
+    // callbacks the object is being torn down: they are placed again at the next step, if any.
+    for (Collider2D* c : attached) {
+        if (c->m_world != this) continue;
+        if (sendExits && c->IsActiveAndEnabled()) Attach(*c);
+        else c->m_attachDirty = true;
+    }
 }
 
 void PhysicsWorld2D::SetBodyEnabled(Rigidbody2D& rb, bool enabled) {
@@ -211,6 +215,9 @@ void PhysicsWorld2D::SyncBodies() {
             rb->m_keyAfterWrite = chain.key;
         }
         rb->m_velocityBefore = FromB2(body->GetLinearVelocity());
+        const b2Transform& xf = body->GetTransform();
+        rb->m_positionBefore = FromB2(xf.p);
+        rb->m_rotationBefore = {xf.q.c, xf.q.s};
         if (rb->m_pendingForce.x != 0 || rb->m_pendingForce.y != 0) {
             if (body->IsEnabled()) body->ApplyForceToCenter(ToB2(rb->m_pendingForce), true);
             rb->m_pendingForce = {};

@@ -123,6 +123,8 @@ private:
     float m_angularVelocity = 0;
     Vector2 m_pendingForce;
     Vector2 m_velocityBefore;          // at the start of the current step
+    Vector2 m_positionBefore;          // the pose the step's contacts were found at
+    Vector2 m_rotationBefore{1, 0};    // its cosine and sine
     uint64_t m_keyAfterWrite = 0;      // transform chain key when the body last wrote or read it
     int m_depth = 0;
     size_t m_index = 0;
