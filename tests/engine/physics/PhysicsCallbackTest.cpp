@@ -2,6 +2,7 @@
 
 #include "PhysicsFixture.hpp"
 #include "engine/scene/Handle.hpp"
+#include "engine/scene/Scene.hpp"
 
 using namespace engine;
 
@@ -311,4 +312,41 @@ TEST(PhysicsCallbacks, LayerTableDecidesWhichPairsMeet) {
     f.Steps(2);
     EXPECT_TRUE(log.empty());
     EXPECT_NE(f.World().OverlapPoint({1.2f, 0}, LayerMask::Of(PhysicsLayers::BORDER)), nullptr);
+}
+
+TEST(PhysicsCallbacks, ColliderDestroyedAloneAndSceneUnloadSendExitsWhileTheyAnswer) {
+    std::vector<std::string> log;
+    PhysicsFixture f;
+    f.runtime.RegisterScene("Level", [&](Scene& s) {
+        Object* ball = s.CreateObject("ball");
+        ball->SetLayer(PhysicsLayers::PLAYER);
+        ball->AddComponent<Rigidbody2D>()->SetGravityScale(0);
+        ball->AddComponent<CircleCollider2D>();
+        ball->AddComponent<CallbackLog>(&log);
+        Object* zone = s.CreateObject("zone");
+        zone->SetLayer(PhysicsLayers::TRIGGER);
+        zone->AddComponent<BoxCollider2D>()->SetTrigger(true);
+        zone->AddComponent<CallbackLog>(&log);
+        Object* gate = s.CreateObject("gate");
+        gate->SetLayer(PhysicsLayers::TRIGGER);
+        gate->AddComponent<BoxCollider2D>()->SetTrigger(true);
+        gate->AddComponent<CallbackLog>(&log);
+        return true;
+    });
+    f.runtime.RegisterScene("Empty", [](Scene&) { return true; });
+    ASSERT_TRUE(f.runtime.LoadSceneImmediate("Level"));
+    f.Steps(2);
+    EXPECT_EQ(Count(log, "ball.TriggerEnter:gate"), 1);
+    log.clear();
+    f.runtime.Destroy(f.runtime.Find("gate")->GetComponent<BoxCollider2D>());
+    f.Steps(1);
+    EXPECT_EQ(Count(log, "ball.TriggerExit:gate"), 1);
+    EXPECT_EQ(Count(log, "gate.TriggerExit:ball"), 1);
+    log.clear();
+    f.runtime.LoadScene("Empty");
+    f.Steps(1);
+    EXPECT_EQ(Count(log, "ball.TriggerExit:zone"), 1);
+    EXPECT_EQ(Count(log, "zone.TriggerExit:ball"), 1);
+    f.Steps(2);
+    EXPECT_EQ(f.World().ColliderCount(), 0u);
 }
