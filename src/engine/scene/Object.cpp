@@ -46,11 +46,12 @@ void Object::UpdateActiveInHierarchy(bool parentActive) {
     if (Runtime* rt = Runtime::Current()) rt->StructureChanged();
     if (now) Activate();
     else Deactivate();
-    // Children by index: a callback may add, move or remove children.
-    for (size_t i = 0; i < m_children.size(); ++i) {
-        Object* child = m_children[i].get();
-        child->UpdateActiveInHierarchy(m_activeInHierarchy);
-    }
+    // Over a snapshot: a callback may add, move or remove children.
+    std::vector<Handle<Object>> children;
+    children.reserve(m_children.size());
+    for (auto& c : m_children) children.emplace_back(c.get());
+    for (auto& h : children)
+        if (Object* child = h.Get(); child && child->m_parent == this) child->UpdateActiveInHierarchy(m_activeInHierarchy);
 }
 
 void Object::Activate() {

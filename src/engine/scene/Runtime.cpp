@@ -309,8 +309,11 @@ void Runtime::SwitchScene(const std::string& name) {
         Log::Error("scene \"%s\" could not be built completely", name.c_str());
     // Every object is created and enabled in scene order before any first frame runs.
     m_active->m_live = true;
-    for (size_t i = 0; i < m_active->m_roots.size(); ++i)
-        m_active->m_roots[i]->UpdateActiveInHierarchy(true);
+    // Over a snapshot: a root may move itself to the persistent scene while it wakes.
+    std::vector<Handle<Object>> roots;
+    for (auto& r : m_active->m_roots) roots.emplace_back(r.get());
+    for (auto& h : roots)
+        if (Object* r = h.Get(); r && r->GetScene() == m_active.get()) r->UpdateActiveInHierarchy(true);
     StructureChanged();
 }
 

@@ -203,3 +203,22 @@ TEST(TransformTest, ParentsComposeAndReparentingKeepsWorldPose) {
     c->GetTransform().SetRotation(-30);
     EXPECT_NEAR(c->GetTransform().GetRotation(), 330, 1e-4);  // reads in [0, 360)
 }
+
+namespace {
+struct KeepAlive : engine::Component {
+    void Awake() override { engine::Runtime::Current()->DontDestroyOnLoad(&GetObject()); }
+};
+}  // namespace
+
+TEST(Lifecycle, RootMovedToPersistentSceneWhileWakingDoesNotSkipTheNextRoot) {
+    std::vector<std::string> log;
+    RuntimeFixture f;
+    f.runtime.RegisterScene("Start", [&](Scene& s) {
+        s.CreateObject("service")->AddComponent<KeepAlive>();
+        s.CreateObject("next")->AddComponent<Recorder>(&log, "next");
+        return true;
+    });
+    ASSERT_TRUE(f.runtime.LoadSceneImmediate("Start"));
+    EXPECT_EQ(log, (std::vector<std::string>{"next:Awake", "next:OnEnable"}));
+    EXPECT_EQ(f.runtime.PersistentScene().Roots().size(), 1u);
+}
