@@ -1,12 +1,15 @@
 #include "core/GameUtils.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "engine/crypto/PayloadCipher.hpp"
 #include "engine/crypto/SecureRandom.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/services/DeviceInfo.hpp"
+#include "engine/services/DeviceServices.hpp"
 
 namespace velspan {
 namespace {
@@ -66,6 +69,34 @@ std::optional<std::array<std::uint8_t, 32>> GameUtils::Generate256BitsOfRandomEn
     std::array<std::uint8_t, 32> out{};
     std::copy(bytes->begin(), bytes->end(), out.begin());
     return out;
+}
+
+std::string GameUtils::CoinToString(int coin) {
+    const char separator = GetLanguageString(GetSystemLanguage()) == "vi" ? '.' : ',';
+    // The magnitude in 64 bits, so the most negative int has one too.
+    const std::string digits = std::to_string(coin < 0 ? -static_cast<int64_t>(coin) : static_cast<int64_t>(coin));
+    std::string text = coin < 0 ? "-" : "";
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += separator;
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string GameUtils::GetLanguageString(std::string_view language) {
+    std::string lower(language);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const bool vietnamese = lower == "vietnamese" ||
+                            (lower.rfind("vi", 0) == 0 && (lower.size() == 2 || lower[2] == '-' || lower[2] == '_'));
+    return vietnamese ? "vi" : "en-US";
+}
+
+void GameUtils::SetSystemLanguage(std::string language) { s_systemLanguage = std::move(language); }
+
+std::string GameUtils::GetSystemLanguage() {
+    if (!s_systemLanguage.empty()) return s_systemLanguage;
+    if (engine::DeviceServices* services = engine::DeviceServices::Current()) return services->Device().SystemLanguage();
+    return "";
 }
 
 }  // namespace velspan
