@@ -5,6 +5,8 @@
 #include "app/AppOptions.hpp"
 
 namespace engine {
+class DrawSystem;
+class RenderDevice;
 class Runtime;
 class PreferenceStore;
 class Clock;
@@ -24,10 +26,17 @@ public:
 
     int Run();
 
+    // The frame's draw pass, for overlays (the interface) to hook into; null before Run.
+    engine::DrawSystem* GetDrawSystem() { return m_draw.get(); }
+
 private:
     bool Init();
     void Shutdown();
-    bool RunFrame(double dt);
+    bool RunFrame(double dt, bool last);
+    bool CreateDevice();
+    static bool HasDisplay();
+    void DrawFrame(bool last);
+    int FinishScreenshot() const;  // the exit code once the frames are done
     std::filesystem::path ResolveDataDir() const;
 
     AppOptions m_options;
@@ -36,7 +45,11 @@ private:
     std::unique_ptr<engine::Random> m_random;
     std::unique_ptr<engine::PreferenceStore> m_prefs;
     std::unique_ptr<engine::Runtime> m_runtime;
+    std::unique_ptr<engine::RenderDevice> m_device;
+    std::unique_ptr<engine::DrawSystem> m_draw;
     bool m_quit = false;
+    bool m_drewFrame = false;
+    bool m_screenshotFailed = false;
 };
 
 }  // namespace velspan
