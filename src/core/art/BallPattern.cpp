@@ -95,8 +95,20 @@ void BallPainter::Pattern(Painter& p, const BallLook& look, const Ink& ink) {
             return;
         }
         case BallPattern::Ring:
-            FillInsideBody(p, Ellipse({0.02f, -0.3f}, 0.36f, 0.24f, 40), c);
-            FillInsideBody(p, Ellipse({0.0f, 0.42f}, 0.14f, 0.06f, 24), Alpha(c, 0.6f));
+            // A band around the face (a mane, a helmet rim, a nori wrap), drawn as two halves.
+            for (float half : {0.0f, 0.5f}) {
+                std::vector<PointF> band;
+                constexpr int N = 24;
+                for (int i = 0; i <= N; ++i) {
+                    const float a = TAU * (half + 0.5f * static_cast<float>(i) / N);
+                    band.push_back({std::cos(a) * 0.495f, std::sin(a) * 0.495f});
+                }
+                for (int i = N; i >= 0; --i) {
+                    const float a = TAU * (half + 0.5f * static_cast<float>(i) / N);
+                    band.push_back({0.02f + std::cos(a) * 0.37f, -0.01f + std::sin(a) * 0.36f});
+                }
+                p.FillPolygon(band, c);
+            }
             return;
         case BallPattern::Checker: {
             const Color soft = Alpha(c, 0.55f);
