@@ -4,14 +4,31 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
+#include "app/ComponentRegistration.hpp"
+#include "core/GameAssetManager.hpp"
+#include "core/MainModel.hpp"
+#include "core/art/BallLook.hpp"
+#include "core/art/RegisterArt.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/audio/AudioSystem.hpp"
 #include "engine/draw/DrawSystem.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/physics/PhysicsLayers.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "engine/random/Random.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/scene/SceneFile.hpp"
+#include "engine/services/DeviceInfo.hpp"
+#include "engine/services/DeviceServices.hpp"
+#include "engine/skeleton/SkeletonDataLibrary.hpp"
+#include "engine/skeleton/SkeletonDrawer.hpp"
 #include "engine/time/Clock.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace velspan {
 
@@ -21,7 +38,26 @@ constexpr int64_t DEFAULT_HEADLESS_CLOCK = 1767268800;
 constexpr double HEADLESS_FRAME = 1.0 / 60.0;
 constexpr int SCREEN_WIDTH = 1280;  // the logical screen everything is drawn on
 constexpr int SCREEN_HEIGHT = 720;
+constexpr const char* START_SCENE = "Loading";
+constexpr int UI_OVERLAY_ORDER = 0;
+constexpr int DEVICE_OVERLAY_ORDER = 100;  // videos and the banner lie over the interface
+
+std::optional<std::string> ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 }  // namespace
+
+struct App::Bindings {
+    engine::DeviceServicesScope services;
+    MainModelPrefsScope prefs;
+    std::unique_ptr<engine::AudioSource::Binder> audio;
+    std::unique_ptr<engine::SkeletonDataLibrary::Binder> skeletons;
+    std::unique_ptr<engine::SkeletonDrawerRegistry::Binder> drawers;
+};
 
 App::App(AppOptions options) : m_options(std::move(options)) {}
 
@@ -35,6 +71,8 @@ std::filesystem::path App::ResolveDataDir() const {
     return dir;
 }
 
+std::filesystem::path App::ResourceDir() const { return GameAssetManager::ResourceDir(); }
+
 bool App::Init() {
     m_dataDir = ResolveDataDir();
     std::error_code ec;
@@ -46,7 +84,10 @@ bool App::Init() {
     engine::Log::SetFile((m_dataDir / "velspan.log").string());
     engine::Log::Info("velspan starting (%s, data in %s)", m_options.headless ? "headless" : "window",
                       m_dataDir.string().c_str());
+    return InitEngine() && InitGame();
+}
 
+bool App::InitEngine() {
     if (m_options.headless) {
         m_clock = std::make_unique<engine::ManualClock>(m_options.clock.value_or(DEFAULT_HEADLESS_CLOCK), 0);
     } else {
@@ -54,8 +95,77 @@ bool App::Init() {
     }
     m_random = std::make_unique<engine::Random>(m_options.seed);
     m_prefs = std::make_unique<engine::PreferenceStore>(m_dataDir / "prefs.json");
+
+    engine::DeviceSettings settings;
+    settings.dataDir = m_dataDir;
+    settings.remoteConfigFile = m_options.remoteConfig;
+    settings.platform = m_options.platform;
+    settings.language = m_options.language;
+    settings.headless = m_options.headless;
+    settings.AddSettings(m_options.settings);
+    m_services = std::make_unique<engine::DeviceServices>(settings);
+
     m_runtime = std::make_unique<engine::Runtime>();
-    return CreateDevice();
+    m_scope = std::make_unique<engine::RuntimeScope>(*m_runtime);
+    m_services->Attach(*m_runtime);
+    if (!CreateDevice()) return false;
+
+    m_audio = std::make_unique<engine::AudioSystem>(m_options.headless);
+    m_audio->LoadClips((ResourceDir() / "audio").string());
+    m_input = std::make_unique<engine::Input>();
+    m_input->SetWindowToLogical([device = m_device.get()](int x, int y) {
+        engine::PointF p = device->WindowToLogical({static_cast<float>(x), static_cast<float>(y)});
+        return engine::Vector2{p.x, p.y};
+    });
+    m_runtime->AddSystem(m_input.get());
+    m_ui = std::make_unique<engine::UiSystem>(*m_runtime, m_input.get());
+    m_draw->AddOverlay([ui = m_ui.get()](engine::Painter& p) { ui->Draw(p); }, UI_OVERLAY_ORDER);
+    m_draw->AddOverlay([services = m_services.get()](engine::Painter& p) { services->DrawOverlay(p); },
+                       DEVICE_OVERLAY_ORDER);
+
+    m_skeletons = std::make_unique<engine::SkeletonDataLibrary>();
+    m_skeletons->LoadFolder(ResourceDir() / "skeletons");
+    m_drawers = std::make_unique<engine::SkeletonDrawerRegistry>();
+    auto looks = ReadText(ResourceDir() / "catalogues" / "skin-looks.json");
+    RegisterSkeletonDrawers(*m_drawers, looks ? BallLookBook::Parse(*looks) : BallLookBook{});
+
+    m_bindings.reset(new Bindings{engine::DeviceServicesScope(*m_services), MainModelPrefsScope(*m_prefs),
+                                  std::make_unique<engine::AudioSource::Binder>(*m_audio, *m_runtime),
+                                  std::make_unique<engine::SkeletonDataLibrary::Binder>(*m_skeletons),
+                                  std::make_unique<engine::SkeletonDrawerRegistry::Binder>(*m_drawers)});
+    return true;
+}
+
+bool App::InitGame() {
+    RegisterAllComponents(m_runtime->Registry());
+    engine::SceneFile::SetLayerResolver([](const std::string& name) -> std::optional<int> {
+        int layer = engine::PhysicsLayers::NameToLayer(name);
+        return layer < 0 ? std::nullopt : std::optional<int>(layer);
+    });
+    // Headless runs finish their decryptions in start order, so every run is the same.
+    GameAssetManager::SetDecryptOnWorker(!m_options.headless);
+
+    // The start-up scene is plain data; the others come out of the encrypted containers.
+    std::filesystem::path startFile = ResourceDir() / "scenes" / (std::string(START_SCENE) + ".json");
+    auto text = ReadText(startFile);
+    std::vector<std::string> errors;
+    auto file = text ? engine::SceneFile::Parse(*text, startFile.filename().string(), errors) : std::nullopt;
+    if (!file) {
+        for (auto& e : errors) engine::Log::Error("%s", e.c_str());
+        engine::Log::Error("cannot read the start-up scene %s; the game data is missing", startFile.string().c_str());
+        return false;
+    }
+    auto shared = std::make_shared<engine::SceneFile>(std::move(*file));
+    engine::Runtime* runtime = m_runtime.get();
+    m_runtime->RegisterScene(START_SCENE, [shared, runtime](engine::Scene& scene) {
+        return shared->BuildInto(scene, nullptr, runtime->Registry());
+    });
+    if (!m_options.replay.empty()) {
+        auto script = engine::InputScript::Load(m_options.replay);
+        if (!script) return false;
+        m_input->PlayScript(std::move(*script));
+    }
+    return m_runtime->LoadSceneImmediate(START_SCENE);
 }
 
 bool App::HasDisplay() {
@@ -99,10 +209,47 @@ void App::DrawFrame(bool last) {
     m_device->EndFrame();
 }
 
+void App::Quit() {
+    // Quit callbacks run before anything is destroyed, and only once.
+    if (m_quitRaised) return;
+    m_quitRaised = true;
+    if (m_services && m_runtime) m_services->Device().RaiseQuit();
+}
+
+void App::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            m_quit = true;
+            return;
+        case SDL_APP_WILLENTERBACKGROUND: m_services->Device().RaisePause(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: m_services->Device().RaisePause(false); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) m_services->Device().RaisePause(true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) m_services->Device().RaisePause(false);
+            break;
+        default: break;
+    }
+    m_input->HandleEvent(e);
+    m_ui->HandleEvent(e);
+}
+
 void App::Shutdown() {
-    if (m_runtime) m_runtime.reset();
+    if (m_runtime) {
+        Quit();
+        if (m_services) m_services->Detach();
+    }
+    m_ui.reset();
+    m_scope.reset();
+    m_runtime.reset();  // scene objects go first, while every service still answers
+    m_bindings.reset();
+    m_input.reset();
     m_draw.reset();
     m_device.reset();
+    m_audio.reset();
+    m_drawers.reset();
+    m_skeletons.reset();
+    m_services.reset();
     // The store is saved once more after everything has had its say.
     if (m_prefs) {
         m_prefs->Save();
@@ -129,16 +276,22 @@ int App::Run() {
         engine::Log::Info("ran %lld headless frames", static_cast<long long>(frames));
         return FinishScreenshot();
     }
-    auto last = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
     for (int64_t i = 0; m_options.frames < 0 || i < m_options.frames; ++i) {
         SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (e.type == SDL_QUIT) m_quit = true;
-        auto now = std::chrono::steady_clock::now();
+        while (SDL_PollEvent(&e)) HandleEvent(e);
+        auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         if (!RunFrame(dt, i + 1 == m_options.frames)) break;
-        SDL_Delay(1);
+        // Hold the frame rate the game asked for; vsync may already hold it lower.
+        if (int fps = engine::Time::TargetFrameRate(); fps > 0) {
+            auto target = now + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+            auto left = target - Clock::now();
+            if (left > std::chrono::milliseconds(1))
+                SDL_Delay(static_cast<Uint32>(std::chrono::duration_cast<std::chrono::milliseconds>(left).count()));
+        }
     }
     return FinishScreenshot();
 }

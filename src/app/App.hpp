@@ -4,13 +4,23 @@
 
 #include "app/AppOptions.hpp"
 
+union SDL_Event;
+
 namespace engine {
+class AudioSource;
+class AudioSystem;
+class Clock;
+class DeviceServices;
 class DrawSystem;
+class Input;
+class PreferenceStore;
+class Random;
 class RenderDevice;
 class Runtime;
-class PreferenceStore;
-class Clock;
-class Random;
+class RuntimeScope;
+class SkeletonDataLibrary;
+class SkeletonDrawerRegistry;
+class UiSystem;
 }  // namespace engine
 
 namespace velspan {
@@ -26,28 +36,43 @@ public:
 
     int Run();
 
-    // The frame's draw pass, for overlays (the interface) to hook into; null before Run.
+    // The frame's draw pass, for overlays to hook into; null before Run.
     engine::DrawSystem* GetDrawSystem() { return m_draw.get(); }
 
 private:
     bool Init();
+    bool InitEngine();
+    bool InitGame();
     void Shutdown();
     bool RunFrame(double dt, bool last);
     bool CreateDevice();
     static bool HasDisplay();
     void DrawFrame(bool last);
+    void HandleEvent(const SDL_Event& e);
+    void Quit();
     int FinishScreenshot() const;  // the exit code once the frames are done
     std::filesystem::path ResolveDataDir() const;
+    std::filesystem::path ResourceDir() const;
 
     AppOptions m_options;
     std::filesystem::path m_dataDir;
     std::unique_ptr<engine::Clock> m_clock;
     std::unique_ptr<engine::Random> m_random;
     std::unique_ptr<engine::PreferenceStore> m_prefs;
+    std::unique_ptr<engine::DeviceServices> m_services;
     std::unique_ptr<engine::Runtime> m_runtime;
+    std::unique_ptr<engine::RuntimeScope> m_scope;
+    std::unique_ptr<engine::AudioSystem> m_audio;
+    std::unique_ptr<engine::Input> m_input;
+    std::unique_ptr<engine::UiSystem> m_ui;
+    std::unique_ptr<engine::SkeletonDataLibrary> m_skeletons;
+    std::unique_ptr<engine::SkeletonDrawerRegistry> m_drawers;
     std::unique_ptr<engine::RenderDevice> m_device;
     std::unique_ptr<engine::DrawSystem> m_draw;
+    struct Bindings;  // scoped binders of the process-wide services, for the app's life
+    std::unique_ptr<Bindings> m_bindings;
     bool m_quit = false;
+    bool m_quitRaised = false;
     bool m_drewFrame = false;
     bool m_screenshotFailed = false;
 };

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <set>
 
+#include "engine/skeleton/SkeletonDataLibrary.hpp"
 #include "pack/BuildFiles.hpp"
 
 namespace pack {
@@ -135,6 +136,17 @@ std::optional<Catalogues> ReadCatalogues(const std::filesystem::path& assetDir, 
             continue;
         }
         documents.emplace(path, std::move(doc));
+        catalogues.files.push_back({path, std::move(*text)});
+    }
+    // Skeleton data ships as plain files too; a file that is not skeleton data stops the build.
+    engine::SkeletonDataLibrary skeletons;
+    for (const std::string& path : ListJsonFiles(assetDir, "skeletons", errors)) {
+        std::optional<std::string> text = ReadTextFile(assetDir / path, path, errors);
+        if (!text) continue;
+        if (!skeletons.LoadText(std::filesystem::path(path).stem().string(), *text)) {
+            errors.push_back(path + ": not skeleton data");
+            continue;
+        }
         catalogues.files.push_back({path, std::move(*text)});
     }
     if (!documents.count(SKINS)) {

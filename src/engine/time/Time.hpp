@@ -57,6 +57,12 @@ public:
     static float TimeScale();
     static void SetTimeScale(float scale);
     static int64_t FrameCount();
+    // Frames per second the app's window loop aims at (0: as fast as the display allows).
+    static void SetTargetFrameRate(int fps) { s_targetFrameRate = fps < 0 ? 0 : fps; }
+    static int TargetFrameRate() { return s_targetFrameRate; }
+
+private:
+    static inline int s_targetFrameRate = 60;
 };
 
 }  // namespace engine
