@@ -307,6 +307,7 @@ void Runtime::SwitchScene(const std::string& name) {
     auto it = m_builders.find(name);
     if (it != m_builders.end() && !it->second(*m_active))
         Log::Error("scene \"%s\" could not be built completely", name.c_str());
+    Log::Info("scene \"%s\" opened", name.c_str());
     // Every object is created and enabled in scene order before any first frame runs.
     m_active->m_live = true;
     // Over a snapshot: a root may move itself to the persistent scene while it wakes.

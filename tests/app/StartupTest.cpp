@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/App.hpp"
+#include "core/GameAssetManager.hpp"
+#include "core/MainModel.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the real game headless, as a device would start it, in a fresh data folder.
+class Startup : public ::testing::Test {
+protected:
+    fs::path dataDir = fs::temp_directory_path() / ("velspan-startup-" + std::to_string(::getpid()) + "-" +
+                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override {
+        fs::remove_all(dataDir);
+        velspan::MainModel::Reset();
+    }
+    void TearDown() override {
+        velspan::GameAssetManager::SetResourceDir(VELSPAN_RESOURCE_DIR);
+        velspan::MainModel::Reset();
+        fs::remove_all(dataDir);
+    }
+    int Run(std::vector<std::string> extra, int frames) {
+        std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--data-dir", dataDir.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::string error;
+        auto options = velspan::ParseAppOptions(args, error);
+        EXPECT_TRUE(options) << error;
+        velspan::App app(std::move(*options));
+        return app.Run();
+    }
+    std::string Log() { return ReadAll(dataDir / "velspan.log"); }
+};
+}  // namespace
+
+TEST_F(Startup, LoadsTheContainersAndOpensTheGameplaySceneByDefault) {
+    ASSERT_EQ(Run({}, 30), 0);
+    std::string log = Log();
+    EXPECT_NE(log.find("scene \"Loading\" opened"), std::string::npos);
+    for (const char* container : {"bundles/scene-main loaded", "bundles/scene-level loaded", "bundles/levels loaded"})
+        EXPECT_NE(log.find(container), std::string::npos) << container;
+    EXPECT_NE(log.find("scene \"GamePlay\" opened"), std::string::npos) << log;
+    EXPECT_EQ(log.find("scene \"Main\" opened"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dataDir / "prefs.json"));  // the first launch's state is saved
+}
+
+TEST_F(Startup, RemoteFlagThatArrivesInTimeOpensTheMainMenuInstead) {
+    fs::create_directories(dataDir);
+    std::ofstream(dataDir / "remote.json") << R"({"FORCE_PLAY_BEGIN": "false"})";
+    ASSERT_EQ(Run({"--remote-config", (dataDir / "remote.json").string(), "--set", "remote.delay=0"}, 60), 0);
+    std::string log = Log();
+    EXPECT_NE(log.find("scene \"Main\" opened"), std::string::npos) << log;
+    EXPECT_EQ(log.find("scene \"GamePlay\" opened"), std::string::npos);
+}
+
+TEST_F(Startup, DamagedContainerIsReportedAndTheGameStaysOnTheStartScreen) {
+    fs::path resources = dataDir / "resources";
+    fs::create_directories(dataDir);
+    fs::copy(VELSPAN_RESOURCE_DIR, resources, fs::copy_options::recursive);
+    std::string level = ReadAll(resources / "bundles" / "scene-level");
+    std::ofstream(resources / "bundles" / "scene-level", std::ios::trunc) << level.substr(0, level.size() / 2);
+    velspan::GameAssetManager::SetResourceDir(resources);
+    fs::path shot = dataDir / "failed.png";
+    ASSERT_EQ(Run({"--screenshot", shot.string()}, 60), 0);
+    std::string log = Log();
+    EXPECT_NE(log.find("bundles/scene-level could not be decrypted"), std::string::npos) << log;
+    EXPECT_TRUE(fs::exists(shot));
+    if (const char* keep = std::getenv("VELSPAN_KEEP_SHOT")) fs::copy_file(shot, keep, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(log.find("scene \"GamePlay\" opened"), std::string::npos);
+    EXPECT_EQ(log.find("scene \"Main\" opened"), std::string::npos);
+}
