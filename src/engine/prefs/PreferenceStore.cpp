@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "engine/log/Log.hpp"
+#include "engine/prefs/SafeFile.hpp"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -49,14 +50,6 @@ bool ReadWholeFile(const fs::path& path, std::string& out) {
     return true;
 }
 
-// Flushes the folder entry of a rename to disk; without it a power cut may undo the rename.
-bool SyncFolder(const fs::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0) return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
 }  // namespace
 
 PreferenceStore::PreferenceStore(fs::path path) : m_path(std::move(path)) { Load(); }
@@ -93,35 +86,8 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PreferenceStore::Save() {
-    const fs::path tmp = WithSuffix(m_path, ".tmp");
-    const fs::path folder = m_path.parent_path();
-    std::error_code ec;
-    if (!folder.empty()) fs::create_directories(folder, ec);
-
     const std::string text = Serialize();
-    FILE* file = std::fopen(tmp.c_str(), "wb");
-    if (!file) {
-        Log::Error("preferences: cannot create %s: %s", tmp.c_str(), std::strerror(errno));
-        return false;
-    }
-    bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    written = std::fflush(file) == 0 && written;
-    written = ::fsync(fileno(file)) == 0 && written;
-    int savedErrno = errno;
-    written = std::fclose(file) == 0 && written;
-    if (!written) {
-        Log::Error("preferences: cannot write %s: %s", tmp.c_str(), std::strerror(savedErrno));
-        fs::remove(tmp, ec);
-        return false;
-    }
-    if (std::rename(tmp.c_str(), m_path.c_str()) != 0) {
-        Log::Error("preferences: cannot replace %s: %s", m_path.c_str(), std::strerror(errno));
-        fs::remove(tmp, ec);
-        return false;
-    }
-    // The new file is in place; a folder that will not sync only weakens the power-cut guarantee.
-    if (!SyncFolder(folder)) Log::Warning("preferences: cannot flush the folder of %s", m_path.c_str());
-    return true;
+    return SafeFile::WriteAtomically(m_path, text);
 }
 
 void PreferenceStore::Load() {
