@@ -81,3 +81,18 @@ TEST_F(Startup, DamagedContainerIsReportedAndTheGameStaysOnTheStartScreen) {
     EXPECT_EQ(log.find("scene \"GamePlay\" opened"), std::string::npos);
     EXPECT_EQ(log.find("scene \"Main\" opened"), std::string::npos);
 }
+
+TEST_F(Startup, TouchesDriveTheScreensFromGameplayToMenuAndBack) {
+    fs::create_directories(dataDir);
+    // MENU on the gameplay screen, then PLAY on the menu, as a finger would tap them.
+    std::ofstream(dataDir / "taps.txt") << "60 touch down 1 640 250\n64 touch up 1\n"
+                                           "140 touch down 2 640 610\n144 touch up 2\n";
+    ASSERT_EQ(Run({"--replay", (dataDir / "taps.txt").string()}, 240), 0);
+    std::string log = Log();
+    size_t game = log.find("scene \"GamePlay\" opened");
+    size_t menu = log.find("scene \"Main\" opened");
+    ASSERT_NE(game, std::string::npos);
+    ASSERT_NE(menu, std::string::npos) << log;
+    EXPECT_LT(game, menu);
+    EXPECT_NE(log.find("scene \"GamePlay\" opened", menu), std::string::npos) << log;
+}
