@@ -102,6 +102,7 @@ bool App::InitEngine() {
     settings.platform = m_options.platform;
     settings.language = m_options.language;
     settings.headless = m_options.headless;
+    settings.development = m_options.dev;
     settings.AddSettings(m_options.settings);
     m_services = std::make_unique<engine::DeviceServices>(settings);
 

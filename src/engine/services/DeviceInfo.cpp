@@ -22,7 +22,8 @@ std::string LanguageFromEnvironment() {
 
 }  // namespace
 
-DeviceInfo::DeviceInfo(const DeviceSettings& settings) : m_headless(settings.headless) {
+DeviceInfo::DeviceInfo(const DeviceSettings& settings)
+    : m_headless(settings.headless), m_development(settings.development) {
     if (settings.platform == "ios") m_platform = PlatformKind::Ios;
     else if (settings.platform == "desktop") m_platform = PlatformKind::Desktop;
     else if (settings.platform == "android") m_platform = PlatformKind::Android;

@@ -24,6 +24,8 @@ public:
 
     PlatformKind Platform() const { return m_platform; }
     bool IsAndroid() const { return m_platform == PlatformKind::Android; }
+    // True in a development run: keyboard stand-ins and instant grants are allowed there only.
+    bool IsDevelopment() const { return m_development; }
     bool IsIos() const { return m_platform == PlatformKind::Ios; }
     std::string ApplicationId() const { return APPLICATION_ID; }
 
@@ -58,6 +60,7 @@ private:
     bool m_headless = false;
     bool m_neverSleep = false;
     bool m_quitRaised = false;
+    bool m_development = false;
     bool m_paused = false;
 };
 

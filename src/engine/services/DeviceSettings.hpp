@@ -26,6 +26,7 @@ public:
     std::string platform = "android";        // android, ios or desktop
     std::string language;                    // "en", "vi", ...; empty: from the environment
     bool headless = false;                   // no window: addresses are logged, never opened
+    bool development = false;                // a development run (--dev): its own branches may run
 
     // Adds "key=value" settings; a later value of a key replaces an earlier one. Unknown keys and
     // entries without "=" are logged (by key) and ignored.
