@@ -5,8 +5,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "core/art/BallLook.hpp"
+#include "core/art/RegisterArt.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/render/Painter.hpp"
+#include "engine/render/RenderDevice.hpp"
+#include "engine/skeleton/SkeletonDataLibrary.hpp"
+#include "engine/skeleton/SkeletonDrawer.hpp"
+#include "engine/skeleton/SkeletonState.hpp"
+#include "pack/BuildCatalogues.hpp"
 
 namespace pack {
 namespace {
@@ -81,6 +90,24 @@ Rgba ShadeBall(const Ball& ball, float px, float py) {
     return out;
 }
 
+// PNG bytes of surface, which it frees; none (logged) when it cannot be encoded.
+std::optional<std::vector<std::uint8_t>> EncodePng(SDL_Surface* surface) {
+    const int size = std::max(surface->w, surface->h);
+    // Compressed PNG never needs more than the raw pixels plus generous headroom.
+    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(size) * size * 4 * 2 + 65536);
+    SDL_RWops* stream = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    const bool saved = stream && IMG_SavePNG_RW(surface, stream, 0) == 0;
+    const Sint64 length = stream ? SDL_RWtell(stream) : -1;
+    if (stream) SDL_RWclose(stream);
+    SDL_FreeSurface(surface);
+    if (!saved || length <= 0) {
+        engine::Log::Error("Cannot encode an avatar picture as PNG: %s", SDL_GetError());
+        return std::nullopt;
+    }
+    buffer.resize(static_cast<std::size_t>(length));
+    return buffer;
+}
+
 }  // namespace
 
 AvatarLook LookFromId(int skinId) {
@@ -120,19 +147,131 @@ std::optional<std::vector<std::uint8_t>> PaintAvatar(const AvatarLook& look, int
     }
     SDL_UnlockSurface(surface);
 
-    // Compressed PNG never needs more than the raw pixels plus generous headroom.
-    std::vector<std::uint8_t> buffer(static_cast<std::size_t>(size) * size * 4 * 2 + 65536);
-    SDL_RWops* stream = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    const bool saved = stream && IMG_SavePNG_RW(surface, stream, 0) == 0;
-    const Sint64 length = stream ? SDL_RWtell(stream) : -1;
-    if (stream) SDL_RWclose(stream);
-    SDL_FreeSurface(surface);
-    if (!saved || length <= 0) {
-        engine::Log::Error("Cannot encode an avatar picture as PNG: %s", SDL_GetError());
+    return EncodePng(surface);
+}
+
+namespace {
+
+const std::string* FindFile(const std::vector<PlainFile>& files, const std::string& path) {
+    for (const PlainFile& file : files)
+        if (file.path == path) return &file.text;
+    return nullptr;
+}
+
+constexpr const char* BALL_DATA = "ball";
+constexpr const char* BALL_POSE = "idle";
+
+}  // namespace
+
+AvatarPainter::AvatarPainter(const std::vector<PlainFile>& files)
+    : m_skeletons(std::make_unique<engine::SkeletonDataLibrary>()),
+      m_drawers(std::make_unique<engine::SkeletonDrawerRegistry>()) {
+    if (const std::string* skins = FindFile(files, "catalogues/skins.json")) {
+        const nlohmann::json doc = nlohmann::json::parse(*skins, nullptr, false);
+        if (doc.is_object() && doc.contains("skins") && doc["skins"].is_array())
+            for (const nlohmann::json& skin : doc["skins"])
+                if (skin.is_object() && skin.value("id", nlohmann::json()).is_number_integer() &&
+                    skin.value("red", nlohmann::json()).is_string() && skin.value("blue", nlohmann::json()).is_string())
+                    m_skinNames[skin["id"].get<int>()] = {skin["red"].get<std::string>(), skin["blue"].get<std::string>()};
+    }
+    if (m_skinNames.empty()) engine::Log::Warning("avatars: no skin names in catalogues/skins.json; plain pictures only");
+    const std::string path = std::string("skeletons/") + BALL_DATA + ".json";
+    if (const std::string* ball = FindFile(files, path)) m_skeletons->LoadText(BALL_DATA, *ball);
+    if (!m_skeletons->Find(BALL_DATA)) engine::Log::Warning("avatars: no ball data in %s; plain pictures only", path.c_str());
+    const std::string* looks = FindFile(files, "catalogues/skin-looks.json");
+    if (!looks) engine::Log::Warning("avatars: no catalogues/skin-looks.json; the balls are drawn plain red and blue");
+    velspan::RegisterSkeletonDrawers(*m_drawers, looks ? velspan::BallLookBook::Parse(*looks) : velspan::BallLookBook{});
+}
+
+AvatarPainter::~AvatarPainter() = default;
+
+bool AvatarPainter::EnsureDevice() {
+    if (!m_device && !m_deviceFailed) {
+        m_device = engine::RenderDevice::CreateHeadless(AVATAR_WIDTH, AVATAR_HEIGHT);
+        m_deviceFailed = m_device == nullptr;
+        if (m_deviceFailed) engine::Log::Warning("avatars: no headless render device; plain pictures only");
+    }
+    return m_device != nullptr;
+}
+
+std::optional<std::vector<std::uint8_t>> AvatarPainter::Paint(int skinId, const AvatarLook& fallback) {
+    if (auto png = Render(skinId)) return png;
+    engine::Log::Warning("avatar %d: drawn as the plain picture", skinId);
+    return PaintAvatar(fallback);
+}
+
+std::optional<std::vector<std::uint8_t>> AvatarPainter::Render(int skinId) {
+    const auto names = m_skinNames.find(skinId);
+    const std::shared_ptr<const engine::SkeletonData> data = m_skeletons->Find(BALL_DATA);
+    if (names == m_skinNames.end() || !data) {
+        engine::Log::Warning("avatar %d: no skin names or ball data to render it from", skinId);
         return std::nullopt;
     }
-    buffer.resize(static_cast<std::size_t>(length));
-    return buffer;
+    if (!EnsureDevice()) return std::nullopt;
+
+    // The blue ball stands behind, up and to the right; the red one in front, to the left.
+    const float w = AVATAR_WIDTH, h = AVATAR_HEIGHT;
+    const struct {
+        const std::string& skin;
+        engine::RectF cell;
+    } balls[2] = {{names->second.second, {w * 0.40f, h * 0.02f, w * 0.58f, h * 0.84f}},
+                  {names->second.first, {w * 0.02f, h * 0.14f, w * 0.58f, h * 0.84f}}};
+    m_device->BeginFrame(engine::Color::Clear());
+    engine::Painter& painter = m_device->GetPainter();
+    for (const auto& ball : balls) {
+        engine::SkeletonState state(data);
+        if (!state.FindSkin(ball.skin) || !state.SetSkin(ball.skin)) {
+            engine::Log::Warning("avatar %d: the ball data has no skin \"%s\"", skinId, ball.skin.c_str());
+            m_device->EndFrame();
+            return std::nullopt;
+        }
+        state.SetAnimation(0, BALL_POSE, true);
+        state.Update(0);
+        // Fitted into its cell as an interface skeleton is: y up, the data's bounds centred.
+        const engine::RectF& b = data->GetBounds();
+        const float scale = std::min(ball.cell.w / b.w, ball.cell.h / b.h);
+        painter.PushTransform();
+        painter.Translate(ball.cell.x + ball.cell.w * 0.5f, ball.cell.y + ball.cell.h * 0.5f);
+        painter.Scale(scale, -scale);
+        painter.Translate(-(b.x + b.w * 0.5f), -(b.y + b.h * 0.5f));
+        const bool drawn = m_drawers->Draw(painter, state.GetPose());
+        painter.PopTransform();
+        if (!drawn) {
+            m_device->EndFrame();
+            return std::nullopt;
+        }
+    }
+
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, AVATAR_WIDTH, AVATAR_HEIGHT, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        engine::Log::Error("Cannot make an avatar surface: %s", SDL_GetError());
+        m_device->EndFrame();
+        return std::nullopt;
+    }
+    SDL_LockSurface(surface);
+    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+    bool any = false;
+    for (int y = 0; y < AVATAR_HEIGHT; ++y)
+        for (int x = 0; x < AVATAR_WIDTH; ++x) {
+            // Drawn over transparent black, edges hold colour times coverage: take the coverage out.
+            const engine::Color c = m_device->ReadPixel(x, y);
+            const float unmix = c.a > 0 ? 1 / c.a : 0;
+            std::uint8_t* p = pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch + x * 4;
+            auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+            p[0] = byte(c.r * unmix);
+            p[1] = byte(c.g * unmix);
+            p[2] = byte(c.b * unmix);
+            p[3] = byte(c.a);
+            any = any || c.a > 0;
+        }
+    SDL_UnlockSurface(surface);
+    m_device->EndFrame();
+    if (!any) {
+        engine::Log::Warning("avatar %d: the rendered picture is empty", skinId);
+        SDL_FreeSurface(surface);
+        return std::nullopt;
+    }
+    return EncodePng(surface);
 }
 
 }  // namespace pack

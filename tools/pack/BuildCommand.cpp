@@ -117,10 +117,11 @@ void PrepareScenes(const SceneSources& sources, Outputs& outputs) {
 }
 
 void PrepareCatalogues(const Catalogues& catalogues, Outputs& outputs) {
+    AvatarPainter avatars(catalogues.files);
     for (const int skin : catalogues.skinIds) {
         auto look = catalogues.looks.find(skin);
         const std::optional<std::vector<std::uint8_t>> png =
-            PaintAvatar(look != catalogues.looks.end() ? look->second : LookFromId(skin));
+            avatars.Paint(skin, look != catalogues.looks.end() ? look->second : LookFromId(skin));
         const std::string path = "avatars/avatar-" + std::to_string(skin) + ".png";
         if (!png) outputs.errors.push_back(path + ": the picture could not be made");
         else outputs.Encrypted(path, *png);
