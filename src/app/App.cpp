@@ -241,8 +241,11 @@ void App::Shutdown() {
         if (m_services) m_services->Detach();
     }
     m_ui.reset();
+    // The audio stepper is one of the runtime's systems, so it leaves before the runtime does;
+    // sources destroyed after it stop nothing, and the audio system silences every voice itself.
+    if (m_bindings) m_bindings->audio.reset();
     m_scope.reset();
-    m_runtime.reset();  // scene objects go first, while every service still answers
+    m_runtime.reset();  // scene objects go first, while the other services still answer
     m_bindings.reset();
     m_input.reset();
     m_draw.reset();
