@@ -10,20 +10,45 @@
 #include "core/SoundManager.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Label.hpp"
+#include "services/AdsManager.hpp"
 
 namespace velspan {
 
 void MainScenePlaceholder::Start() {
     if (!MainController::ConfigLoaded()) return;  // back to "Loading" first
+    m_started = true;
+    ShowWallet();
+    if (engine::Button* play = m_playButton.Get()) play->onClick.Add(this, &MainScenePlaceholder::PlayOnclick);
+    if (engine::Button* video = m_videoButton.Get()) video->onClick.Add(this, &MainScenePlaceholder::VideoOnclick);
+    MainController::updateCoinEvent.Add(this, &MainScenePlaceholder::OnUpdateCoin);
+    MainController::noVideoRewardEvent.Add(this, &MainScenePlaceholder::OnNoVideo);
+}
+
+void MainScenePlaceholder::OnDestroy() {
+    if (!m_started) return;
+    if (engine::Button* play = m_playButton.Get()) play->onClick.Remove(this, &MainScenePlaceholder::PlayOnclick);
+    if (engine::Button* video = m_videoButton.Get()) video->onClick.Remove(this, &MainScenePlaceholder::VideoOnclick);
+    MainController::updateCoinEvent.Remove(this, &MainScenePlaceholder::OnUpdateCoin);
+    MainController::noVideoRewardEvent.Remove(this, &MainScenePlaceholder::OnNoVideo);
+}
+
+void MainScenePlaceholder::ShowWallet() {
     if (engine::Label* info = m_info.Get())
         info->SetText("Level " + std::to_string(MainModel::GetMapLevel() + 1) + "   Coins " +
                       GameUtils::CoinToString(MainModel::totalCoin) + "   Hearts " +
                       std::to_string(MainModel::totalHeart));
-    if (engine::Button* play = m_playButton.Get()) play->onClick.Add(this, &MainScenePlaceholder::PlayOnclick);
 }
 
-void MainScenePlaceholder::OnDestroy() {
-    if (engine::Button* play = m_playButton.Get()) play->onClick.Remove(this, &MainScenePlaceholder::PlayOnclick);
+void MainScenePlaceholder::OnUpdateCoin(int) { ShowWallet(); }
+
+void MainScenePlaceholder::OnNoVideo() {
+    if (engine::Label* info = m_info.Get()) info->SetText("No video available right now");
+}
+
+// The grant, its analytics and the wallet's refresh come from the ad service after the video.
+void MainScenePlaceholder::VideoOnclick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false, false);
+    if (AdsManager::Instance) AdsManager::Instance->ShowVideoReward(GameConstant::ADS_COINS_500);
 }
 
 void MainScenePlaceholder::PlayOnclick() {

@@ -96,3 +96,18 @@ TEST_F(Startup, TouchesDriveTheScreensFromGameplayToMenuAndBack) {
     EXPECT_LT(game, menu);
     EXPECT_NE(log.find("scene \"GamePlay\" opened", menu), std::string::npos) << log;
 }
+
+TEST_F(Startup, WatchingTheFreeCoinsVideoOnTheMenuCreditsCoinsAndWritesAnalytics) {
+    fs::create_directories(dataDir);
+    std::ofstream(dataDir / "remote.json") << R"({"FORCE_PLAY_BEGIN": "false"})";
+    std::ofstream(dataDir / "taps.txt") << "60 touch down 1 1080 610\n64 touch up 1\n";  // the "+500" button
+    ASSERT_EQ(Run({"--remote-config", (dataDir / "remote.json").string(), "--set", "remote.delay=0", "--replay",
+                   (dataDir / "taps.txt").string()},
+                  400),
+              0);
+    std::string analytics = ReadAll(dataDir / "analytics.jsonl");
+    EXPECT_NE(analytics.find("\"event\":\"rewarded_show\""), std::string::npos) << analytics;
+    EXPECT_NE(analytics.find("\"event\":\"rewarded_show_complete\""), std::string::npos) << analytics;
+    EXPECT_NE(analytics.find("\"event\":\"ad_revenue\""), std::string::npos) << analytics;
+    EXPECT_NE(ReadAll(dataDir / "prefs.json").find("\"user-coin\": {\"i\": 500}"), std::string::npos);
+}
