@@ -4,8 +4,6 @@
 
 #include <chrono>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "app/ComponentRegistration.hpp"
 #include "core/GameAssetManager.hpp"
@@ -42,13 +40,6 @@ constexpr const char* START_SCENE = "Loading";
 constexpr int UI_OVERLAY_ORDER = 0;
 constexpr int DEVICE_OVERLAY_ORDER = 100;  // videos and the banner lie over the interface
 
-std::optional<std::string> ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 }  // namespace
 
 struct App::Bindings {
@@ -127,7 +118,7 @@ bool App::InitEngine() {
     m_skeletons = std::make_unique<engine::SkeletonDataLibrary>();
     m_skeletons->LoadFolder(ResourceDir() / "skeletons");
     m_drawers = std::make_unique<engine::SkeletonDrawerRegistry>();
-    auto looks = ReadText(ResourceDir() / "catalogues" / "skin-looks.json");
+    auto looks = GameAssetManager::ReadResource("catalogues/skin-looks.json");
     RegisterSkeletonDrawers(*m_drawers, looks ? BallLookBook::Parse(*looks) : BallLookBook{});
 
     m_bindings.reset(new Bindings{engine::DeviceServicesScope(*m_services), MainModelPrefsScope(*m_prefs),
@@ -147,13 +138,13 @@ bool App::InitGame() {
     GameAssetManager::SetDecryptOnWorker(!m_options.headless);
 
     // The start-up scene is plain data; the others come out of the encrypted containers.
-    std::filesystem::path startFile = ResourceDir() / "scenes" / (std::string(START_SCENE) + ".json");
-    auto text = ReadText(startFile);
+    const std::string startFile = "scenes/" + std::string(START_SCENE) + ".json";
+    auto text = GameAssetManager::ReadResource(startFile);
     std::vector<std::string> errors;
-    auto file = text ? engine::SceneFile::Parse(*text, startFile.filename().string(), errors) : std::nullopt;
+    auto file = text ? engine::SceneFile::Parse(*text, startFile, errors) : std::nullopt;
     if (!file) {
         for (auto& e : errors) engine::Log::Error("%s", e.c_str());
-        engine::Log::Error("cannot read the start-up scene %s; the game data is missing", startFile.string().c_str());
+        engine::Log::Error("cannot read the start-up scene %s; the game data is missing", startFile.c_str());
         return false;
     }
     auto shared = std::make_shared<engine::SceneFile>(std::move(*file));

@@ -51,22 +51,6 @@ bool& DecryptOnWorkerSetting() {
 
 std::string PassPhrase() { return GameConstant::DECODE_STRING; }
 
-// A text resource under the resource folder; none (logged with its name) when it cannot be read.
-std::optional<std::string> ReadResource(const std::string& path) {
-    const std::filesystem::path file = GameAssetManager::ResourceDir() / path;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        engine::Log::Error("Resource %s is missing (%s)", path.c_str(), file.string().c_str());
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        engine::Log::Error("Resource %s could not be read", path.c_str());
-        return std::nullopt;
-    }
-    return std::move(text).str();
-}
 
 // The pixel size of PNG bytes; none when they are not a readable PNG.
 std::optional<std::pair<int, int>> PngSize(const std::vector<std::uint8_t>& png) {
@@ -81,6 +65,22 @@ std::optional<std::pair<int, int>> PngSize(const std::vector<std::uint8_t>& png)
 }
 
 }  // namespace
+
+std::optional<std::string> GameAssetManager::ReadResource(const std::string& path) {
+    const std::filesystem::path file = GameAssetManager::ResourceDir() / path;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("Resource %s is missing (%s)", path.c_str(), file.string().c_str());
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        engine::Log::Error("Resource %s could not be read", path.c_str());
+        return std::nullopt;
+    }
+    return std::move(text).str();
+}
 
 void GameAssetManager::SetResourceDir(std::filesystem::path dir) { ResourceDirSetting() = std::move(dir); }
 const std::filesystem::path& GameAssetManager::ResourceDir() { return ResourceDirSetting(); }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     static inline engine::Event<> completeEvent;          // once, when all three containers are loaded
 
     // Where the resources are read from; defaults to the build's resource folder.
+    // A text resource under the resource folder; none (logged with its name) when it cannot be read.
+    static std::optional<std::string> ReadResource(const std::string& path);
     static void SetResourceDir(std::filesystem::path dir);
     static const std::filesystem::path& ResourceDir();
     // Whether decryption runs on worker threads (default) or inline; inline completions are

@@ -1,8 +1,5 @@
 #include "core/LoadingScene.hpp"
 
-#include <fstream>
-#include <sstream>
-
 #include "core/GameAssetManager.hpp"
 #include "core/MainModel.hpp"
 #include "engine/log/Log.hpp"
@@ -18,23 +15,13 @@ namespace velspan {
 
 namespace {
 constexpr float BAR_SECONDS = 3.0f;
-
-std::string ReadResourceText(const std::string& path) {
-    std::ifstream in(GameAssetManager::ResourceDir() / path, std::ios::binary);
-    if (!in) {
-        engine::Log::Error("start-up: cannot read the resource %s", path.c_str());
-        return {};
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 }  // namespace
 
 void LoadingScene::Start() {
     if (auto* services = engine::DeviceServices::Current()) services->Device().SetNeverSleep();
     engine::Time::SetTargetFrameRate(60);
-    MainModel::LoadConfig(ReadResourceText(m_storeConfig), ReadResourceText(m_skinConfig));
+    MainModel::LoadConfig(GameAssetManager::ReadResource(m_storeConfig).value_or(""),
+                          GameAssetManager::ReadResource(m_skinConfig).value_or(""));
 
     GameAssetManager::updateEvent.Add(this, &LoadingScene::OnProcessUpdate);
     GameAssetManager::completeEvent.Add(this, &LoadingScene::OnLoadResourceComplete);
