@@ -5,10 +5,6 @@
 
 namespace velspan {
 
-using engine::Color;
-using engine::Fill;
-using engine::Painter;
-using engine::PointF;
 using namespace art;
 
 namespace {

@@ -7,10 +7,6 @@
 
 namespace velspan {
 
-using engine::Color;
-using engine::Fill;
-using engine::Painter;
-using engine::PointF;
 using namespace art;
 
 Color BallPainter::OutlineColor(const BallLook& look) {

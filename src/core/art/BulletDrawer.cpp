@@ -7,8 +7,6 @@
 
 namespace velspan {
 
-using engine::Color;
-using engine::PointF;
 using namespace art;
 
 void BulletDrawer::Draw(engine::Painter& p, const engine::SkeletonPose& pose) {

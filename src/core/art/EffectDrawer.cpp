@@ -9,9 +9,6 @@
 
 namespace velspan {
 
-using engine::Color;
-using engine::Painter;
-using engine::PointF;
 using namespace art;
 
 namespace {

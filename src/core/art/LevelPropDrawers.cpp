@@ -11,10 +11,6 @@
 
 namespace velspan {
 
-using engine::Color;
-using engine::Fill;
-using engine::Painter;
-using engine::PointF;
 using namespace art;
 using critter::EyeMood;
 using critter::LINE;
