@@ -89,12 +89,10 @@ bool GameAssetManager::DecryptOnWorker() { return DecryptOnWorkerSetting(); }
 
 void GameAssetManager::Awake() {
     if (!api) api = this;
+    if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->DontDestroyOnLoad(&GetObject());
 }
 
 void GameAssetManager::Start() {
-    // Kept across scene loads from here rather than Awake: moving a root out of a scene while that
-    // scene is waking its roots would make the scene skip the next one.
-    if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->DontDestroyOnLoad(&GetObject());
     StartSequence(LoadContainers());
 }
 
