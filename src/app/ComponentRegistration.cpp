@@ -1,5 +1,8 @@
 #include "app/ComponentRegistration.hpp"
 
+#include "app/GameAreas.hpp"
+#include "core/GameRegistry.hpp"
+
 #include "core/AnimationSkeletonController.hpp"
 #include "core/AudioHelper.hpp"
 #include "core/GameAssetManager.hpp"
@@ -52,6 +55,8 @@ constexpr RegisterArea AREAS[] = {
 
 void RegisterAllComponents(engine::ComponentRegistry& registry) {
     for (RegisterArea registerArea : AREAS) registerArea(registry);
+    GameRegistry areas(&registry, nullptr);
+    RegisterGameAreas(areas);
 }
 
 }  // namespace velspan

@@ -1,5 +1,8 @@
 #include "core/art/RegisterArt.hpp"
 
+#include "app/GameAreas.hpp"
+#include "core/GameRegistry.hpp"
+
 #include <memory>
 
 #include "core/art/BallDrawer.hpp"
@@ -29,6 +32,8 @@ void RegisterSkeletonDrawers(engine::SkeletonDrawerRegistry& registry, BallLookB
     registry.Add("spring", std::make_unique<SpringDrawer>());
     registry.Add("bubble", std::make_unique<BubbleDrawer>());
     registry.Add("trapped-ball", std::make_unique<TrappedBallDrawer>());
+    GameRegistry areas(nullptr, &registry, book);
+    RegisterGameAreas(areas);
 }
 
 }  // namespace velspan

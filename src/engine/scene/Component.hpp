@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/scene/LifeToken.hpp"
+#include "engine/scene/Subscriptions.hpp"
 #include "engine/time/Sequence.hpp"
 
 namespace engine {
@@ -38,6 +39,14 @@ public:
     void StopSequence(SequenceHandle& handle);
     void StopAllSequences();
 
+    // Puts a handler on a (static) event for this component's lifetime: it comes off right
+    // after OnDestroy, so subscribers write no Remove calls of their own.
+    template <class T, class... Args>
+    void Subscribe(Event<Args...>& event, T* owner, void (T::*method)(Args...)) {
+        m_subscriptions.Add(event, owner, method);
+    }
+    Subscriptions& LifetimeSubscriptions() { return m_subscriptions; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -72,6 +81,7 @@ private:
     bool m_started = false;
     bool m_startQueued = false;
     bool m_pendingDestroy = false;
+    Subscriptions m_subscriptions;
 };
 
 }  // namespace engine

@@ -259,6 +259,7 @@ void Runtime::RunDestroyCallbacks(Object* object) {
         if (!c->IsAlive()) continue;
         m_sequences.StopOwnedBy(c);
         if (c->m_awoken) c->OnDestroy();
+        c->m_subscriptions.Clear();
         c->MarkDead();
     }
     object->MarkDead();
@@ -280,6 +281,7 @@ void Runtime::DestroyComponentNow(Component* component) {
     }
     m_sequences.StopOwnedBy(component);
     if (component->m_awoken) component->OnDestroy();
+    component->m_subscriptions.Clear();
     component->MarkDead();
     auto& list = o.m_components;
     auto it = std::find_if(list.begin(), list.end(), [component](auto& p) { return p.get() == component; });

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velspan {
+class GameRegistry;
+
+// Registers this area's components and skeleton drawers.
+void RegisterPlayArea(GameRegistry& registry);
+
+}  // namespace velspan

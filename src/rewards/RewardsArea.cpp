@@ -1,0 +1,11 @@
+#include "rewards/RewardsArea.hpp"
+
+#include "core/GameRegistry.hpp"
+
+namespace velspan {
+
+void RegisterRewardsArea(GameRegistry& registry) {
+    (void)registry;
+}
+
+}  // namespace velspan
