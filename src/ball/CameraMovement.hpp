@@ -9,12 +9,7 @@
 #include "engine/scene/Handle.hpp"
 #include "engine/scene/Math.hpp"
 #include "engine/tween/TweenHandle.hpp"
-
-namespace engine {
-class Camera2D;
-class Object;
-class Transform;
-}
+#include "engine/draw/Camera2D.hpp"
 
 namespace velspan {
 

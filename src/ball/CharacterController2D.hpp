@@ -7,12 +7,8 @@
 #include "engine/scene/Event.hpp"
 #include "engine/scene/Field.hpp"
 #include "engine/scene/Handle.hpp"
-
-namespace engine {
-class Collider2D;
-class Rigidbody2D;
-class Transform;
-}
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 
 namespace velspan {
 

@@ -5,11 +5,7 @@
 #include "engine/scene/Event.hpp"
 #include "engine/scene/Field.hpp"
 #include "engine/scene/Handle.hpp"
-
-namespace engine {
-class SkeletonAnimation;
-class TrackEntry;
-}
+#include "engine/skeleton/SkeletonAnimation.hpp"
 
 namespace velspan {
 
@@ -22,6 +18,7 @@ public:
     static constexpr auto Fields() { return std::tuple{engine::Field{"m_skeleton", &EffectDead::m_skeleton}}; }
 
     void Awake() override;
+    void OnDestroy() override;
     void OnAnimComplete(engine::TrackEntry& entry);
 };
 
@@ -33,6 +30,7 @@ public:
     static constexpr auto Fields() { return std::tuple{engine::Field{"m_skeleton", &EffectJump::m_skeleton}}; }
 
     void Awake() override;
+    void OnDestroy() override;
     void OnAnimComplete(engine::TrackEntry& entry);
 };
 

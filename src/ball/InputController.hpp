@@ -8,13 +8,9 @@
 #include "engine/scene/Event.hpp"
 #include "engine/scene/Field.hpp"
 #include "engine/scene/Handle.hpp"
-
-namespace engine {
-class Button;
-class Label;
-class Object;
-struct UiPointerEvent;
-}
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/PointerHandler.hpp"
 
 namespace velspan {
 
@@ -61,6 +57,7 @@ public:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
 
     // Hub events.
     void Stop(bool isFinish);
@@ -97,9 +94,20 @@ public:
 private:
     engine::Sequence DelayStart();
     void HookPointers();
+    void UnhookPointers();
+    // The pointer handlers' events, passed on to the handlers above.
+    void LeftEnter(const engine::UiPointerEvent&) { OnLeftPointerEnter(); }
+    void LeftExit(const engine::UiPointerEvent&) { OnLeftPointerExit(); }
+    void RightEnter(const engine::UiPointerEvent&) { OnRightPointerEnter(); }
+    void RightExit(const engine::UiPointerEvent&) { OnRightPointerExit(); }
+    void JumpEnter(const engine::UiPointerEvent&) { OnJumpPointerEnter(); }
+    void JumpExit(const engine::UiPointerEvent&) { OnJumpPointerExit(); }
+    void ZoomDown(const engine::UiPointerEvent&) { OnZoomPointerDown(); }
+    void ZoomUp(const engine::UiPointerEvent&) { OnZoomPointerUp(); }
     void PressWithKeys();
     void DevKeys();
 
+    engine::Handle<engine::PointerHandler> m_leftPointer, m_rightPointer, m_jumpPointer, m_zoomPointer;
     bool m_keyLeft = false, m_keyRight = false, m_keyJump = false, m_keySwitch = false;
 };
 

@@ -8,17 +8,9 @@
 #include "engine/scene/Field.hpp"
 #include "engine/scene/Handle.hpp"
 #include "engine/scene/Math.hpp"
-
-namespace engine {
-class AudioListener;
-class Collider2D;
-class Light2D;
-class Object;
-class SkeletonAnimation;
-class TrackEntry;
-class Transform;
-struct Collision2D;
-}
+#include "engine/draw/Light2D.hpp"
+#include "engine/physics/Collision2D.hpp"
+#include "engine/skeleton/SkeletonAnimation.hpp"
 
 namespace velspan {
 

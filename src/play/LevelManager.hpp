@@ -57,9 +57,10 @@ public:
     // The level object built for this run; null before the build or when none could be.
     engine::Object* BuiltLevel() const { return m_built; }
 
-    // The level asked for by the level runner (--level): an index, played as if the stored
-    // progress were one below it. -1: none.
-    static inline int s_runnerLevel = -1;
+    // A level the level runner asks for by name (--level NAME): the next build from the stored
+    // progress first stores the progress that plays it (its place in the default list, minus
+    // one), then forgets the name. An unknown name is logged and quits the level.
+    static inline std::string s_requestedName;
 
 private:
     engine::Object* m_built = nullptr;

@@ -1,11 +1,14 @@
 #include "play/PlayArea.hpp"
 
 #include "core/GameRegistry.hpp"
+#include "play/LevelManager.hpp"
+#include "play/MapConfig.hpp"
 
 namespace velspan {
 
 void RegisterPlayArea(GameRegistry& registry) {
-    (void)registry;
+    registry.Component<LevelManager>("LevelManager");
+    registry.Component<MapConfig>("MapConfig");
 }
 
 }  // namespace velspan
