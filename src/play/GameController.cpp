@@ -8,10 +8,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "services/TrackingManager.hpp"
-#if __has_include("objects/ObjectStar.hpp")
 #include "objects/ObjectStar.hpp"
-#define VELSPAN_HAS_OBJECT_STAR 1
-#endif
 
 namespace velspan {
 
@@ -38,7 +35,6 @@ void GameController::Init() {
 void GameController::LevelReady() {
     if (engine::Runtime* runtime = engine::Runtime::Current()) {
         for (engine::Object* star : runtime->FindObjectsWithTag(GameConstant::TAG_STAR)) {
-#ifdef VELSPAN_HAS_OBJECT_STAR
             ObjectStar* s = star->GetComponent<ObjectStar>();
             if (!s) {
                 // Level data is meant to give every star its component; one without counts for nothing.
@@ -47,9 +43,6 @@ void GameController::LevelReady() {
             }
             if (s->playerType == PlayerType::Blue) ++MainModel::bluePoint;
             else ++MainModel::redPoint;
-#else
-            (void)star;
-#endif
         }
     }
     const int all = MainModel::redPoint + MainModel::bluePoint;

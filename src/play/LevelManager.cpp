@@ -5,6 +5,7 @@
 #include "core/GameAssetManager.hpp"
 #include "core/MainModel.hpp"
 #include "ball/Player.hpp"
+#include "objects/ObjectHome.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/scene/Object.hpp"
 #include "engine/scene/Runtime.hpp"
@@ -58,17 +59,13 @@ std::optional<LevelManager::Choice> LevelManager::ChooseLevel(int index, const s
 
 std::vector<std::string> LevelManager::CheckLevel(const engine::Object& level) {
     std::vector<std::string> problems;
-    bool red = false, home = false;
-    for (Player* p : level.GetComponentsInChildren<Player>(true))
-        if (p->playerType == PlayerType::Red) red = true;
-    auto visit = [&](auto& self, const engine::Object& o) -> void {
-        for (auto& c : o.Components())
-            if (c->TypeName() == "ObjectHome") home = true;
-        for (auto& child : o.Children()) self(self, *child);
-    };
-    visit(visit, level);
-    if (!red) problems.push_back("it has no red ball");
-    if (!home) problems.push_back("it has no home");
+    bool ball[2] = {false, false}, home[2] = {false, false};
+    for (Player* p : level.GetComponentsInChildren<Player>(true)) ball[p->playerType == PlayerType::Blue] = true;
+    for (ObjectHome* h : level.GetComponentsInChildren<ObjectHome>(true)) home[h->GetPlayerType() == PlayerType::Blue] = true;
+    if (!ball[0]) problems.push_back("it has no red ball");
+    if (!home[0] && !home[1]) problems.push_back("it has no home");
+    else if (ball[0] && !home[0]) problems.push_back("the red ball has no home");
+    else if (ball[1] && !home[1]) problems.push_back("the blue ball has no home");
     return problems;
 }
 
