@@ -3,12 +3,49 @@
 #include "core/GameRegistry.hpp"
 #include "objects/ObjectHome.hpp"
 #include "objects/ObjectStar.hpp"
+#include "objects/ObjecPillar.hpp"
+#include "objects/ObjectBox.hpp"
+#include "objects/ObjectCarTruckle.hpp"
+#include "objects/ObjectCloud.hpp"
+#include "objects/ObjectFan.hpp"
+#include "objects/ObjectFlax.hpp"
+#include "objects/ObjectFlaxFall.hpp"
+#include "objects/ObjectIsland.hpp"
+#include "objects/ObjectLaserProjecter.hpp"
+#include "objects/ObjectLaserReceiver.hpp"
+#include "objects/ObjectMace.hpp"
+#include "objects/ObjectMirror.hpp"
+#include "objects/ObjectSaw.hpp"
+#include "objects/ObjectWater.hpp"
 
 namespace velspan {
 
 void RegisterObjectsArea(GameRegistry& registry) {
     registry.Component<ObjectHome>("ObjectHome");
     registry.Component<ObjectStar>("ObjectStar");
+    // Lasers, mirrors and water.
+    registry.Component<ObjectLaserProjecter>("ObjectLaserProjecter");
+    registry.Component<ObjectLaserReceiver>("ObjectLaserReceiver");
+    registry.Component<ObjectMirror>("ObjectMirror");
+    registry.Component<ObjectWater>("ObjectWater");
+    // Carriers and moving platforms.
+    registry.Component<ObjectBox>("ObjectBox");
+    registry.Component<ObjectCarTruckle>("ObjectCarTruckle");
+    registry.Component<ObjectCar>("ObjectCar");
+    registry.Component<ObjectIsland>("ObjectIsland");
+    registry.Component<ObjectIslandFloor>("ObjectIslandFloor");
+    registry.Component<ObjectCloud>("ObjectCloud");
+    registry.Component<ObjectFan>("ObjectFan");
+    // Hazards.
+    registry.Component<ObjecPillar>("ObjecPillar");
+    registry.Component<ObjectFlax>("ObjectFlax");
+    registry.Component<ObjectFlaxChild>("ObjectFlaxChild");
+    registry.Component<ObjectFlaxFall>("ObjectFlaxFall");
+    registry.Component<ObjectFlaxFallChild>("ObjectFlaxFallChild");
+    registry.Component<ObjectMace>("ObjectMace");
+    registry.Component<ObjectMaceChild>("ObjectMaceChild");
+    registry.Component<ObjectSaw>("ObjectSaw");
+    registry.Component<ObjectSawChild>("ObjectSawChild");
 }
 
 }  // namespace velspan

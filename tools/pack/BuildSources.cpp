@@ -7,6 +7,7 @@
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "pack/BuildFiles.hpp"
+#include "pack/CheckLevelObjects.hpp"
 
 namespace pack {
 namespace {
@@ -75,6 +76,7 @@ std::optional<SceneSources> ReadSceneSources(const std::filesystem::path& assetD
             std::optional<engine::SceneFile> file = ParseFile(assetDir, path, errors);
             if (!file) continue;
             std::optional<json> expanded = ExpandAndCheck(std::move(*file), resolve, runtime.Registry(), errors);
+            if (expanded && levels) CheckLevelObjects(path, *expanded, errors);
             if (expanded) (levels ? sources.levels : sources.scenes).push_back({path, std::move(*expanded)});
         }
     }
