@@ -5,8 +5,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/Object.hpp"
 #include "engine/time/Time.hpp"
-#include "objects/BallLink.hpp"
-#include "objects/CarrierRule.hpp"
+#include "objects/ObjectRules.hpp"
 
 namespace velspan {
 
@@ -28,21 +27,21 @@ void ObjectBox::StopHearing(CharacterController2D* controller) {
 }
 
 void ObjectBox::OnTriggerEnter2D(engine::Collider2D& other) {
-    Player* player = BallLink::CarriedPlayer(other);
+    Player* player = ObjectRules::CarriedBall(other);
     if (!player || player->GetObject().GetParent() == &GetObject()) return;
-    CarrierRule::TakeIn(*player, GetObject());
+    ObjectRules::TakeOnCarrier(*player, GetObject());
     ++m_counter;
-    Hear(BallLink::Controller(*player));
+    Hear(player->m_controller.Get());
 }
 
 void ObjectBox::OnTriggerExit2D(engine::Collider2D& other) {
-    Player* player = BallLink::CarriedPlayer(other);
+    Player* player = ObjectRules::CarriedBall(other);
     if (!player) return;
-    CarrierRule::LetGo(*player);
+    ObjectRules::LetGoOfCarrier(*player);
     --m_counter;
     // Every leaving ball stops being heard, not only the last one: a ball that left first would
     // otherwise slide the box whenever it walked into a wall anywhere in the level.
-    StopHearing(BallLink::Controller(*player));
+    StopHearing(player->m_controller.Get());
 }
 
 void ObjectBox::OnPlayerMove(int direction, const std::string& tag, engine::Transform& sender) {

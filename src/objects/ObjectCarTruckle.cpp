@@ -8,8 +8,7 @@
 #include "ball/Player.hpp"
 #include "engine/draw/SpriteRenderer.hpp"
 #include "engine/scene/Object.hpp"
-#include "objects/BallLink.hpp"
-#include "objects/CarrierRule.hpp"
+#include "objects/ObjectRules.hpp"
 
 namespace velspan {
 
@@ -22,11 +21,11 @@ void ObjectCarTruckle::Start() {
 void ObjectCarTruckle::OnDestroy() { m_input.Clear(); }
 
 void ObjectCarTruckle::OnTriggerEnter2D(engine::Collider2D& other) {
-    Player* player = BallLink::CarriedPlayer(other);
+    Player* player = ObjectRules::CarriedBall(other);
     if (!player || player->GetObject().GetParent() == &GetObject()) return;
     m_players.emplace_back(player);
-    CarrierRule::TakeIn(*player, GetObject(), false);
-    if (CharacterController2D* controller = BallLink::Controller(*player)) {
+    ObjectRules::TakeOnCarrier(*player, GetObject(), false);
+    if (CharacterController2D* controller = player->m_controller.Get()) {
         controller->LockMove();
         controller->UnFreezeX();
     }
@@ -36,11 +35,11 @@ void ObjectCarTruckle::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void ObjectCarTruckle::OnTriggerExit2D(engine::Collider2D& other) {
-    Player* player = BallLink::CarriedPlayer(other);
+    Player* player = ObjectRules::CarriedBall(other);
     if (!player) return;
     std::erase_if(m_players, [player](auto& h) { return !h || h.Get() == player; });
     player->Reset();
-    if (CharacterController2D* controller = BallLink::Controller(*player)) controller->FreezeX();
+    if (CharacterController2D* controller = player->m_controller.Get()) controller->FreezeX();
     if (m_players.empty()) m_input.Clear();
 }
 
@@ -64,7 +63,7 @@ void ObjectCarTruckle::LateUpdate() {
     engine::Object* body = m_truckle.Get();
     if (!body) return;
     const bool driven = std::any_of(m_players.begin(), m_players.end(), [](auto& h) {
-        CharacterController2D* controller = h ? BallLink::Controller(*h) : nullptr;
+        CharacterController2D* controller = h ? h->m_controller.Get() : nullptr;
         return controller && controller->m_active;
     });
     if (!driven) return;

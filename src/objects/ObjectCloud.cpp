@@ -9,7 +9,7 @@
 #include "engine/scene/Object.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 #include "engine/skeleton/TrackEntry.hpp"
-#include "objects/BallLink.hpp"
+#include "objects/ObjectRules.hpp"
 
 namespace velspan {
 
@@ -33,7 +33,7 @@ void ObjectCloud::Sound(const char* clip) {
 }
 
 void ObjectCloud::OnCollisionEnter2D(const engine::Collision2D& collision) {
-    if (m_state != State::Idle || !collision.otherCollider || !BallLink::IsTaggedPlayer(*collision.otherCollider))
+    if (m_state != State::Idle || !collision.otherCollider || !ObjectRules::IsBall(*collision.otherCollider))
         return;
     // Landing only: the ball's velocity before the step that made the contact, so a bump from
     // below (rising) does not start the cloud.
@@ -44,7 +44,7 @@ void ObjectCloud::OnCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 void ObjectCloud::OnCollisionExit2D(const engine::Collision2D& collision) {
-    if (m_state == State::Waking && collision.otherCollider && BallLink::IsTaggedPlayer(*collision.otherCollider))
+    if (m_state == State::Waking && collision.otherCollider && ObjectRules::IsBall(*collision.otherCollider))
         m_loop = false;
 }
 

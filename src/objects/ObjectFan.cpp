@@ -5,14 +5,14 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/BuoyancyEffector2D.hpp"
 #include "engine/scene/Object.hpp"
-#include "objects/BallLink.hpp"
+#include "objects/ObjectRules.hpp"
 
 namespace velspan {
 
 void ObjectFan::OnTriggerEnter2D(engine::Collider2D& other) {
-    Player* player = BallLink::TaggedPlayer(other);
+    Player* player = ObjectRules::BallOf(other);
     if (!player) return;
-    if (CharacterController2D* controller = BallLink::Controller(*player)) controller->FakeJump();
+    if (CharacterController2D* controller = player->m_controller.Get()) controller->FakeJump();
 }
 
 void ObjectFan::UpdateHeight() {

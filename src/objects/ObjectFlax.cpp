@@ -4,7 +4,7 @@
 #include "engine/physics/AreaEffector2D.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/scene/Object.hpp"
-#include "objects/BallLink.hpp"
+#include "objects/ObjectRules.hpp"
 
 namespace velspan {
 
@@ -39,7 +39,7 @@ void ObjectFlaxChild::Awake() {
 
 void ObjectFlaxChild::OnTriggerEnter2D(engine::Collider2D& other) {
     ObjectFlax* flax = m_flax.Get();
-    if (flax && BallLink::IsTaggedPlayer(other)) BallLink::Hurt(flax->GetDamage());
+    if (flax && ObjectRules::IsBall(other)) ObjectRules::Hurt(flax->GetDamage());
 }
 
 }  // namespace velspan

@@ -6,7 +6,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/Object.hpp"
 #include "engine/scene/Runtime.hpp"
-#include "objects/BallLink.hpp"
+#include "objects/ObjectRules.hpp"
 
 namespace velspan {
 
@@ -25,7 +25,7 @@ void ObjectFlaxFall::Start() {
 }
 
 void ObjectFlaxFall::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (m_fall || !BallLink::IsTaggedPlayer(other)) return;
+    if (m_fall || !ObjectRules::IsBall(other)) return;
     if (auto* box = m_bodyBox.Get()) box->SetEnabled(false);
     m_fall = true;
     StartSequence(Drop());
@@ -41,12 +41,12 @@ void ObjectFlaxFallChild::Start() { m_stop = false; }
 void ObjectFlaxFallChild::OnTriggerEnter2D(engine::Collider2D& other) {
     ObjectFlaxFall* flax = m_flax.Get();
     if (m_stop || !flax || !flax->IsFall()) return;
-    const bool isPlayer = BallLink::IsTaggedPlayer(other);
+    const bool isPlayer = ObjectRules::IsBall(other);
     // Only solid things and the balls end a fall: a coin, a zone or a magnet field in the way
     // would otherwise burst the spike in mid-air.
     if (other.IsTrigger() && !isPlayer) return;
     m_stop = true;
-    if (isPlayer) BallLink::Hurt(flax->GetDamage());
+    if (isPlayer) ObjectRules::Hurt(flax->GetDamage());
     engine::Runtime* runtime = engine::Runtime::Current();
     if (!runtime) return;
     if (engine::Object* effect = m_effectDead.Get()) {

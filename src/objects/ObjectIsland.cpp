@@ -4,14 +4,12 @@
 #include "engine/draw/LineRenderer.hpp"
 #include "engine/scene/Object.hpp"
 #include "engine/tween/TransformTweens.hpp"
-#include "objects/BallLink.hpp"
-#include "objects/CarrierRule.hpp"
-#include "objects/PathMover.hpp"
+#include "objects/ObjectRules.hpp"
 
 namespace velspan {
 
 void ObjectIsland::Start() {
-    if (engine::Object* body = m_body.Get()) PathMover::Start(*body, m_path, m_moveTime);
+    if (engine::Object* body = m_body.Get()) ObjectRules::StartPathMover(*body, m_path, m_moveTime);
 }
 
 void ObjectIsland::OnDestroy() {
@@ -31,13 +29,13 @@ void ObjectIsland::UpdatePath() {
 }
 
 void ObjectIslandFloor::OnTriggerStay2D(engine::Collider2D& other) {
-    Player* player = BallLink::CarriedPlayer(other);
+    Player* player = ObjectRules::CarriedBall(other);
     engine::Object* island = GetObject().GetParent();
-    if (player && island) CarrierRule::TakeIn(*player, *island);
+    if (player && island) ObjectRules::TakeOnCarrier(*player, *island);
 }
 
 void ObjectIslandFloor::OnTriggerExit2D(engine::Collider2D& other) {
-    if (Player* player = BallLink::CarriedPlayer(other)) CarrierRule::LetGo(*player);
+    if (Player* player = ObjectRules::CarriedBall(other)) ObjectRules::LetGoOfCarrier(*player);
 }
 
 }  // namespace velspan

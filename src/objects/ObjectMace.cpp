@@ -8,8 +8,8 @@
 #include "engine/scene/Object.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/tween/TransformTweens.hpp"
-#include "objects/BallLink.hpp"
 #include "play/GameController.hpp"
+#include "objects/ObjectRules.hpp"
 
 namespace velspan {
 
@@ -107,20 +107,20 @@ void ObjectMace::Rewound() {
 }
 
 void ObjectMace::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!BallLink::IsTaggedPlayer(other)) return;
+    if (!ObjectRules::IsBall(other)) return;
     ++m_ballsInZone;
     m_shake = true;
 }
 
 void ObjectMace::OnTriggerExit2D(engine::Collider2D& other) {
-    if (!BallLink::IsTaggedPlayer(other)) return;
+    if (!ObjectRules::IsBall(other)) return;
     if (m_ballsInZone > 0) --m_ballsInZone;
     m_shake = m_ballsInZone > 0;
 }
 
 void ObjectMaceChild::OnTriggerEnter2D(engine::Collider2D& other) {
     ObjectMace* mace = m_parent.Get();
-    if (mace && BallLink::IsTaggedPlayer(other)) BallLink::Hurt(mace->GetDamage());
+    if (mace && ObjectRules::IsBall(other)) ObjectRules::Hurt(mace->GetDamage());
 }
 
 }  // namespace velspan

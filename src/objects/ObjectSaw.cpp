@@ -2,13 +2,12 @@
 
 #include "engine/scene/Object.hpp"
 #include "engine/tween/TransformTweens.hpp"
-#include "objects/BallLink.hpp"
-#include "objects/PathMover.hpp"
+#include "objects/ObjectRules.hpp"
 
 namespace velspan {
 
 void ObjectSaw::Start() {
-    if (engine::Object* saw = m_saw.Get()) PathMover::Start(*saw, m_path, m_moveTime);
+    if (engine::Object* saw = m_saw.Get()) ObjectRules::StartPathMover(*saw, m_path, m_moveTime);
 }
 
 void ObjectSaw::OnDestroy() {
@@ -22,7 +21,7 @@ void ObjectSaw::UpdatePath(engine::Vector3 value, int index) {
 
 void ObjectSawChild::OnTriggerEnter2D(engine::Collider2D& other) {
     ObjectSaw* saw = m_object.Get();
-    if (saw && BallLink::IsTaggedPlayer(other)) BallLink::Hurt(saw->GetDamage());
+    if (saw && ObjectRules::IsBall(other)) ObjectRules::Hurt(saw->GetDamage());
 }
 
 }  // namespace velspan

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "ball/CharacterController2D.hpp"
 #include "ball/Player.hpp"
 #include "engine/draw/SpriteRenderer.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/Object.hpp"
 #include "engine/tween/Tweens.hpp"
-#include "objects/BallLink.hpp"
+#include "objects/ObjectRules.hpp"
 
 namespace velspan {
 
@@ -69,10 +70,11 @@ void ObjectWater::ShowWater(bool show) {
 
 void ObjectWater::OnTriggerEnter2D(engine::Collider2D& other) {
     if (m_isFreeze) return;
-    Player* player = BallLink::TaggedPlayer(other);
+    Player* player = ObjectRules::BallOf(other);
     if (!player || static_cast<int>(player->playerType) == static_cast<int>(m_type)) return;
-    BallLink::Hurt(m_healthReduce);
-    if (engine::Rigidbody2D* body = BallLink::Body(*player)) {
+    ObjectRules::Hurt(m_healthReduce);
+    CharacterController2D* controller = player->m_controller.Get();
+    if (engine::Rigidbody2D* body = controller ? controller->m_rigidbody2D.Get() : nullptr) {
         engine::Vector2 up = GetTransform().Up();
         body->AddForce(up * m_force);
     }
