@@ -57,7 +57,6 @@ public:
     void SaveCache();  // both switches to the store, saved at once
 
     void Awake() override;
-    void OnDestroy() override;
 
     /// Forgets the shared instance (tests).
     static void ResetApi();
@@ -88,7 +87,6 @@ private:
     bool m_soundHeld = false;
     std::map<std::string, float> m_durationConfig{{"collect-coin", 0.1f}};  // s between two starts
     std::map<std::string, double> m_duration;  // game time (s) of each clip's last PlaySound start
-    const engine::DeviceInfo* m_device = nullptr;  // whose quit and pause events it hears; never dereferenced
 };
 
 }  // namespace velspan

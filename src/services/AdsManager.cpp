@@ -65,7 +65,7 @@ void AdsManager::Awake() {
         return;
     }
     Instance = this;
-    Subscribe();
+    SubscribeServices();
     engine::AdService* ads = Ads();
     if (!ads) {
         engine::Log::Warning("ads: no device services; no ads in this run");
@@ -76,43 +76,26 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::OnDestroy() {
-    Unsubscribe();
+    m_services = nullptr;
     if (Instance == this) Instance = nullptr;
 }
 
-void AdsManager::Subscribe() {
+void AdsManager::SubscribeServices() {
     engine::DeviceServices* services = engine::DeviceServices::Current();
     if (!services) return;
     m_services = services;
-    engine::AdService& ads = services->Ads();
-    ads.rewardedVideoAdOpenedEvent.Add(this, &AdsManager::OnRewardedVideoAdOpened);
-    ads.rewardedVideoAdClosedEvent.Add(this, &AdsManager::RewardedVideoAdClosedEvent);
-    ads.rewardedVideoAdRewardedEvent.Add(this, &AdsManager::RewardedVideoAdRewardedEvent);
-    ads.rewardedVideoAdShowFailedEvent.Add(this, &AdsManager::RewardedVideoAdShowFailedEvent);
-    ads.impressionDataReadyEvent.Add(this, &AdsManager::ImpressionSuccessEvent);
-    ads.bannerAdLoadedEvent.Add(this, &AdsManager::onBannerAdLoadedEvent);
-    ads.bannerAdLoadFailedEvent.Add(this, &AdsManager::BannerAdLoadFailedEvent);
-    ads.impressionDataReadyEvent.Add(this, &AdsManager::OnImpressionSuccess);
-    services->Device().pauseEvent.Add(this, &AdsManager::OnApplicationPause);
-}
-
-void AdsManager::Unsubscribe() {
     // A bundle that is gone, or no longer bound, has no lists left to leave.
-    if (!m_services || engine::DeviceServices::Current() != m_services) {
-        m_services = nullptr;
-        return;
-    }
-    engine::AdService& ads = m_services->Ads();
-    ads.rewardedVideoAdOpenedEvent.Remove(this, &AdsManager::OnRewardedVideoAdOpened);
-    ads.rewardedVideoAdClosedEvent.Remove(this, &AdsManager::RewardedVideoAdClosedEvent);
-    ads.rewardedVideoAdRewardedEvent.Remove(this, &AdsManager::RewardedVideoAdRewardedEvent);
-    ads.rewardedVideoAdShowFailedEvent.Remove(this, &AdsManager::RewardedVideoAdShowFailedEvent);
-    ads.impressionDataReadyEvent.Remove(this, &AdsManager::ImpressionSuccessEvent);
-    ads.bannerAdLoadedEvent.Remove(this, &AdsManager::onBannerAdLoadedEvent);
-    ads.bannerAdLoadFailedEvent.Remove(this, &AdsManager::BannerAdLoadFailedEvent);
-    ads.impressionDataReadyEvent.Remove(this, &AdsManager::OnImpressionSuccess);
-    m_services->Device().pauseEvent.Remove(this, &AdsManager::OnApplicationPause);
-    m_services = nullptr;
+    const auto bound = [services] { return engine::DeviceServices::Current() == services; };
+    engine::AdService& ads = services->Ads();
+    Subscribe(ads.rewardedVideoAdOpenedEvent, this, &AdsManager::OnRewardedVideoAdOpened, bound);
+    Subscribe(ads.rewardedVideoAdClosedEvent, this, &AdsManager::RewardedVideoAdClosedEvent, bound);
+    Subscribe(ads.rewardedVideoAdRewardedEvent, this, &AdsManager::RewardedVideoAdRewardedEvent, bound);
+    Subscribe(ads.rewardedVideoAdShowFailedEvent, this, &AdsManager::RewardedVideoAdShowFailedEvent, bound);
+    Subscribe(ads.impressionDataReadyEvent, this, &AdsManager::ImpressionSuccessEvent, bound);
+    Subscribe(ads.bannerAdLoadedEvent, this, &AdsManager::onBannerAdLoadedEvent, bound);
+    Subscribe(ads.bannerAdLoadFailedEvent, this, &AdsManager::BannerAdLoadFailedEvent, bound);
+    Subscribe(ads.impressionDataReadyEvent, this, &AdsManager::OnImpressionSuccess, bound);
+    Subscribe(services->Device().pauseEvent, this, &AdsManager::OnApplicationPause, bound);
 }
 
 engine::AdService* AdsManager::Ads() const {

@@ -85,8 +85,7 @@ private:
     void Unmute();
     bool IsIos() const;
     engine::AdService* Ads() const;
-    void Subscribe();
-    void Unsubscribe();
+    void SubscribeServices();
 
     std::string m_currentAds;
     AdsData m_adsData;
