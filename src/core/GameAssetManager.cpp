@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/DecodeString.hpp"
 #include "core/GameConstant.hpp"
 #include "core/GameUtils.hpp"
 #include "engine/crypto/Base64.hpp"

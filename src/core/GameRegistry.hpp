@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/art/BallLook.hpp"
+#include "ball/art/BallLook.hpp"
 #include "engine/scene/ComponentRegistry.hpp"
 #include "engine/skeleton/SkeletonDrawer.hpp"
 

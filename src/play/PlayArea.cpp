@@ -1,11 +1,14 @@
 #include "play/PlayArea.hpp"
 
 #include "core/GameRegistry.hpp"
+#include "play/EffectDrawer.hpp"
+#include "play/GamePlayPlaceholder.hpp"
 
 namespace velspan {
 
 void RegisterPlayArea(GameRegistry& registry) {
-    (void)registry;
+    registry.Component<GamePlayPlaceholder>("GamePlayPlaceholder");
+    registry.Drawer<EffectDrawer>("effect");
 }
 
 }  // namespace velspan

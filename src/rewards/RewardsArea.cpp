@@ -1,11 +1,16 @@
 #include "rewards/RewardsArea.hpp"
 
 #include "core/GameRegistry.hpp"
+#include "rewards/ChestDrawer.hpp"
+#include "rewards/CoverDrawer.hpp"
+#include "rewards/TryFrameDrawer.hpp"
 
 namespace velspan {
 
 void RegisterRewardsArea(GameRegistry& registry) {
-    (void)registry;
+    registry.Drawer<ChestDrawer>("chest");
+    registry.Drawer<CoverDrawer>("cover");
+    registry.Drawer<TryFrameDrawer>("try-frame");
 }
 
 }  // namespace velspan

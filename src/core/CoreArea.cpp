@@ -1,0 +1,21 @@
+#include "core/CoreArea.hpp"
+
+#include "core/GameRegistry.hpp"
+#include "core/AnimationSkeletonController.hpp"
+#include "core/AudioHelper.hpp"
+#include "core/GameAssetManager.hpp"
+#include "core/LoadingScene.hpp"
+#include "core/SoundManager.hpp"
+#include "engine/skeleton/SkeletonAnimation.hpp"
+
+namespace velspan {
+
+void RegisterCoreArea(GameRegistry& registry) {
+    registry.Component<GameAssetManager>("GameAssetManager");
+    registry.Component<LoadingScene>("LoadingScene");
+    registry.Component<SoundManager>("SoundManager");
+    registry.Component<AudioHelper>("AudioHelper");
+    registry.Component<AnimationSkeletonController>("AnimationSkeletonController");
+}
+
+}  // namespace velspan
