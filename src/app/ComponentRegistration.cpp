@@ -28,6 +28,7 @@ constexpr RegisterEngineArea ENGINE_AREAS[] = {
 void RegisterAllComponents(engine::ComponentRegistry& registry) {
     for (RegisterEngineArea registerArea : ENGINE_AREAS) registerArea(registry);
     GameRegistry areas(&registry, nullptr);
+    areas.CollectGrants(&AdsGrants::Table());  // the same placements each time: a second call changes nothing
     RegisterGameAreas(areas);
 }
 

@@ -5,6 +5,8 @@
 #include "core/AudioHelper.hpp"
 #include "core/GameAssetManager.hpp"
 #include "core/LoadingScene.hpp"
+#include "core/MainController.hpp"
+#include "core/MainModel.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
 
@@ -16,6 +18,11 @@ void RegisterCoreArea(GameRegistry& registry) {
     registry.Component<SoundManager>("SoundManager");
     registry.Component<AudioHelper>("AudioHelper");
     registry.Component<AnimationSkeletonController>("AnimationSkeletonController");
+
+    registry.Reset(MainModel::Reset);
+    registry.Reset(MainController::ResetEvents);
+    registry.Reset(GameAssetManager::ResetStatics);
+    registry.Reset(SoundManager::ResetApi);
 }
 
 }  // namespace velspan

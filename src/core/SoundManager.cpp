@@ -58,6 +58,11 @@ void SoundManager::ApplicationPause(bool paused) {
     if (paused) MainModel::SaveAllInfo();
 }
 
+void SoundManager::OnDestroy() {
+    s_api.Unbind(this);
+    Singleton<SoundManager>::OnDestroy();
+}
+
 void SoundManager::ResetApi() {
     s_api.Reset();
     ResetInstance();
@@ -66,8 +71,7 @@ void SoundManager::ResetApi() {
 void SoundManager::Awake() {
     Singleton<SoundManager>::Awake();
     if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->DontDestroyOnLoad(&GetObject());
-    if (!s_api) {
-        s_api = this;
+    if (!s_api && s_api.Bind(this)) {
         if (engine::DeviceServices* services = engine::DeviceServices::Current()) {
             // Only while that device is still the bound one: a device torn down first took its
             // events along.

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/ServiceBinding.hpp"
 #include "core/Singleton.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/scene/Field.hpp"
@@ -57,6 +58,7 @@ public:
     void SaveCache();  // both switches to the store, saved at once
 
     void Awake() override;
+    void OnDestroy() override;
 
     /// Forgets the shared instance (tests).
     static void ResetApi();
@@ -74,7 +76,7 @@ private:
     void OnApplicationQuit() { ApplicationQuit(); }
     void OnApplicationPause(bool paused) { ApplicationPause(paused); }
 
-    static inline engine::Handle<SoundManager> s_api{};
+    static inline ServiceBinding<SoundManager> s_api{};  // the first instance that woke
 
     engine::Handle<engine::Object> m_audioTemplate;  // source + AudioHelper; may be inactive
     std::vector<std::string> m_clips;                // every clip of the game; empty: all the audio system has

@@ -11,6 +11,8 @@ void RegisterServicesArea(GameRegistry& registry) {
     registry.Component<AdsManager>("AdsManager");
     registry.Component<RemoteConfig>("RemoteConfig");
     registry.Component<NotificationManager>("NotificationManager");
+
+    registry.Reset(AdsManager::ResetStatics);
 }
 
 }  // namespace velspan
