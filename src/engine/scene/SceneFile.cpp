@@ -11,16 +11,11 @@ namespace engine {
 namespace {
 using nlohmann::json;
 
-SceneFile::LayerResolver& LayerNames() {
-    static SceneFile::LayerResolver resolver;
-    return resolver;
-}
-
 const std::set<std::string> OBJECT_KEYS = {"id", "name", "tag", "layer", "active", "transform",
                                            "components", "children", "instance", "overrides", "comment"};
 
 struct Builder {
-    const ComponentRegistry& registry;
+    const SceneLoadContext& context;
     const std::string& file;
     std::vector<std::string>& errors;
     std::map<int64_t, Object*> byId;
@@ -65,9 +60,10 @@ struct Builder {
         if (j.contains("layer")) {
             const json& l = j["layer"];
             if (l.is_number_integer()) o->SetLayer(l.get<int>());
-            else if (l.is_string() && LayerNames()) {
-                if (auto n = LayerNames()(l.get<std::string>())) o->SetLayer(*n);
-                else Fail(where, "unknown layer " + l.dump());
+            else if (l.is_string()) {
+                if (auto n = context.Layer(l.get<std::string>())) o->SetLayer(*n);
+                else if (context.KnownLayers().empty()) Fail(where, "unknown layer " + l.dump());
+                else Fail(where, "unknown layer " + l.dump() + " (the layers: " + context.KnownLayers() + ")");
             } else Fail(where, "layer must be a number or a layer name");
         }
         if (j.contains("active")) {
@@ -94,9 +90,9 @@ struct Builder {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
             return Fail(where, "a component needs a \"type\" name");
         std::string type = c["type"].get<std::string>();
-        const ComponentRegistry::Entry* entry = registry.Find(type);
+        const ComponentRegistry::Entry* entry = context.Registry().Find(type);
         if (!entry) return Fail(where, "unknown component type " + type);
-        auto comp = registry.Create(type);
+        auto comp = context.Registry().Create(type);
         if (c.contains("enabled")) {
             if (c["enabled"].is_boolean()) comp->SetEnabled(c["enabled"].get<bool>());
             else Fail(where + ": " + type, "enabled must be true or false");
@@ -145,7 +141,7 @@ void ShiftIds(json& j, int64_t offset) {
 }
 
 struct Expander {
-    const SceneFile::TemplateResolver& resolve;
+    const TemplateLibrary& templates;
     std::vector<std::string>& errors;
     const std::string& file;
     int64_t nextId;
@@ -169,7 +165,7 @@ struct Expander {
             errors.push_back(file + ": template \"" + name + "\" places itself");
             return false;
         }
-        const json* tmpl = resolve ? resolve(name) : nullptr;
+        const json* tmpl = templates.Find(name);
         if (!tmpl || !tmpl->contains("objects") || !(*tmpl)["objects"].is_array() || (*tmpl)["objects"].size() != 1) {
             errors.push_back(file + ": no template \"" + name + "\" with exactly one top object");
             return false;
@@ -217,8 +213,6 @@ struct Expander {
 };
 }  // namespace
 
-void SceneFile::SetLayerResolver(LayerResolver resolver) { LayerNames() = std::move(resolver); }
-
 std::optional<SceneFile> SceneFile::Parse(std::string_view text, std::string fileName, std::vector<std::string>& errors) {
     json doc = json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded()) {
@@ -239,17 +233,17 @@ std::optional<SceneFile> SceneFile::FromJson(json document, std::string fileName
     return f;
 }
 
-bool SceneFile::ExpandInstances(const TemplateResolver& resolve, std::vector<std::string>& errors) {
-    Expander ex{resolve, errors, m_fileName, MaxId(m_document) + 1, {}};
+bool SceneFile::ExpandInstances(const SceneLoadContext& context, std::vector<std::string>& errors) {
+    Expander ex{context.Templates(), errors, m_fileName, MaxId(m_document) + 1, {}};
     bool ok = true;
     for (auto& o : m_document["objects"]) ok = ex.Expand(o) && ok;
     return ok;
 }
 
-std::vector<std::unique_ptr<Object>> SceneFile::BuildDetached(const ComponentRegistry& registry,
+std::vector<std::unique_ptr<Object>> SceneFile::BuildDetached(const SceneLoadContext& context,
                                                               std::vector<std::string>& errors) const {
     size_t before = errors.size();
-    Builder b{registry, m_fileName, errors, {}, {}};
+    Builder b{context, m_fileName, errors, {}, {}};
     std::vector<std::unique_ptr<Object>> roots;
     for (const json& o : m_document["objects"]) roots.push_back(b.Build(o, ""));
     for (auto& fix : b.fixups) fix();
@@ -257,10 +251,10 @@ std::vector<std::unique_ptr<Object>> SceneFile::BuildDetached(const ComponentReg
     return roots;
 }
 
-bool SceneFile::BuildInto(Scene& scene, Object* parent, const ComponentRegistry& registry,
+bool SceneFile::BuildInto(Scene& scene, Object* parent, const SceneLoadContext& context,
                           std::vector<Object*>* built) const {
     std::vector<std::string> errors;
-    auto roots = BuildDetached(registry, errors);
+    auto roots = BuildDetached(context, errors);
     if (!errors.empty()) {
         for (auto& e : errors) Log::Error("%s", e.c_str());
         return false;
