@@ -107,7 +107,7 @@ struct Builder {
                 if (auto n = context.Layer(l.get<std::string>())) o->SetLayer(*n);
                 else if (context.KnownLayers().empty()) Fail(where, "unknown layer " + l.dump());
                 else Fail(where, "unknown layer " + l.dump() + " (the layers: " + context.KnownLayers() + ")");
-            } else Fail(where, "layer must be a number or a layer name");
+            } else Fail(where, "layer must be a whole number or a layer name");
         }
         if (j.contains("active")) {
             if (j["active"].is_boolean()) o->SetActive(j["active"].get<bool>());
