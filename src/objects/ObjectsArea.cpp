@@ -23,6 +23,15 @@
 #include "objects/ObjectMirror.hpp"
 #include "objects/ObjectSaw.hpp"
 #include "objects/ObjectWater.hpp"
+#include "objects/BubbleDrawer.hpp"
+#include "objects/BulletDrawer.hpp"
+#include "objects/CloudDrawer.hpp"
+#include "objects/HomeDrawer.hpp"
+#include "objects/MonsterDrawer.hpp"
+#include "objects/PickupDrawer.hpp"
+#include "objects/ReceiverDrawer.hpp"
+#include "objects/SpringDrawer.hpp"
+#include "objects/TrappedBallDrawer.hpp"
 
 namespace velspan {
 
@@ -61,6 +70,15 @@ void RegisterObjectsArea(GameRegistry& registry) {
     registry.Component<ObjectMaceChild>("ObjectMaceChild");
     registry.Component<ObjectSaw>("ObjectSaw");
     registry.Component<ObjectSawChild>("ObjectSawChild");
+    registry.Drawer<HomeDrawer>("home");
+    registry.Drawer<MonsterDrawer>("monster");
+    registry.Drawer<BulletDrawer>("bullet");
+    registry.Drawer<PickupDrawer>("pickup");
+    registry.Drawer<CloudDrawer>("cloud");
+    registry.Drawer<ReceiverDrawer>("receiver");
+    registry.Drawer<SpringDrawer>("spring");
+    registry.Drawer<BubbleDrawer>("bubble");
+    registry.Drawer<TrappedBallDrawer>("trapped-ball");
 }
 
 }  // namespace velspan
