@@ -66,11 +66,12 @@ protected:
         for (int i = 0; i < n; ++i) m_runtime->Frame(0.02);
     }
 
-    // A static block on the Ground layer with this tag, its top edge at `top`.
-    engine::Object* Block(const std::string& tag, engine::Vector2 centre, engine::Vector2 size) {
+    // A static block (on the Ground layer unless told) with this tag.
+    engine::Object* Block(const std::string& tag, engine::Vector2 centre, engine::Vector2 size,
+                          int layer = engine::PhysicsLayers::GROUND) {
         engine::Object* o = m_runtime->CreateObject(tag + " block");
         o->SetTag(tag);
-        o->SetLayer(engine::PhysicsLayers::GROUND);
+        o->SetLayer(layer);
         o->GetTransform().SetPosition({centre.x, centre.y, 0});
         o->AddComponent<engine::BoxCollider2D>()->SetSize(size);
         return o;
