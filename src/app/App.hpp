@@ -50,6 +50,7 @@ private:
     // Reads a level replay and decides whether this is a level run; false on a damaged replay.
     bool PrepareLevelRun();
     void SeedLevelRun();
+    std::string RequestedLevel() const;  // index or name, from --level or the replay
     int FinishLevelRun();
     bool InitEngine();
     bool InitGame();
