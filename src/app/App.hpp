@@ -42,6 +42,12 @@ public:
 
     int Run();
 
+    // Frame by frame, for benchmarks: Begin sets everything up as Run does, StepFrame runs one
+    // frame of dt seconds (headless: nothing is drawn). The level runner, when there is one.
+    bool Begin() { return Init(); }
+    bool StepFrame(double dt) { return RunFrame(dt, false); }
+    const LevelRunner* Runner() const { return m_runner.get(); }
+
     // The frame's draw pass, for overlays to hook into; null before Run.
     engine::DrawSystem* GetDrawSystem() { return m_draw.get(); }
 

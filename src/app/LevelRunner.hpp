@@ -41,6 +41,8 @@ public:
     void FrameStart() override;
 
     bool Done() const { return m_done; }
+    bool Started() const { return m_base >= 0; }
+    int64_t Steps() const { return m_steps; }
     // The replay itself went wrong (a hidden button pressed, a check missed, the trace unwritable).
     bool ReplayFailed() const { return !m_error.empty(); }
     const std::string& Error() const { return m_error; }
