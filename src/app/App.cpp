@@ -95,13 +95,15 @@ bool App::PrepareLevelRun() {
     return true;
 }
 
+std::string App::RequestedLevel() const {
+    if (!m_options.level.empty() || !m_levelReplay) return m_options.level;
+    return !m_levelReplay->levelName.empty() ? m_levelReplay->levelName
+                                             : std::to_string(m_levelReplay->levelIndex.value_or(0));
+}
+
 void App::SeedLevelRun() {
     // Level N is played as the next one after a completed N - 1; a name is placed by the level list.
-    std::string level = m_options.level;
-    if (level.empty() && m_levelReplay) {
-        level = !m_levelReplay->levelName.empty() ? m_levelReplay->levelName
-                                                  : std::to_string(m_levelReplay->levelIndex.value_or(0));
-    }
+    const std::string level = RequestedLevel();
     char* end = nullptr;
     const long index = std::strtol(level.c_str(), &end, 10);
     if (!level.empty() && end && *end == '\0' && index >= 0) {
@@ -189,8 +191,8 @@ bool App::InitEngine() {
     m_input = std::make_unique<engine::Input>();
     if (m_levelRun) {
         // Before the input, so that a tick's presses reach it in the frame that runs the tick.
-        m_runner = std::make_unique<LevelRunner>(*m_input, m_levelReplay.value_or(LevelReplay{}), m_options.trace,
-                                                 m_options.maxSteps);
+        m_runner = std::make_unique<LevelRunner>(*m_input, m_levelReplay.value_or(LevelReplay{}), RequestedLevel(),
+                                                 m_options.trace, m_options.maxSteps);
         m_runtime->AddSystem(m_runner.get());
     }
     m_input->SetWindowToLogical([device = m_device.get()](int x, int y) {
