@@ -13,6 +13,10 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Event.hpp"
 
+namespace engine {
+class Runtime;
+}
+
 namespace velspan {
 
 // A decoded avatar picture: the PNG bytes and their size in pixels. The interface layer turns it
@@ -72,8 +76,12 @@ public:
     void GetAvatar(int skin, AvatarImage image, bool nativeSize, engine::LifeToken imageLife = {});
 
     bool IsLoaded() const { return m_loaded; }
-    // True once a container could not be read, decrypted or loaded; loading then never completes.
+    // True once a container could not be read, decrypted, loaded or its scene built, or a
+    // catalogue could not be read (ReportUnusableData); loading then never completes.
     bool HasFailed() const { return m_failed; }
+    // Game data other than the containers that the game cannot run without (the catalogues) is
+    // missing or unreadable: logged with what, and the load fails as a damaged container does.
+    void ReportUnusableData(const std::string& what);
     // The player-facing text for a failure; empty while nothing has failed.
     std::string FailureMessage() const { return m_failed ? LOAD_FAILED_MESSAGE : ""; }
 
@@ -101,6 +109,7 @@ private:
     static void Deliver(const AvatarRequest& request, const AvatarPicture& picture);
     std::vector<std::uint8_t>& BytesOfKind(int kind);
     void Fail();
+    static bool CanBuildScene(const AssetContainer& container, engine::Runtime& runtime);
 
     std::vector<std::uint8_t> m_seceneMain;  // decoded containers, held until built
     std::vector<std::uint8_t> m_sceneLevel;
