@@ -50,8 +50,19 @@ bool& DecryptOnWorkerSetting() {
     return onWorker;
 }
 
-std::string PassPhrase() { return GameConstant::DECODE_STRING; }
+// A trial build of the container's scene as detached objects (never woken); logs why it fails.
+bool CanBuildScene(const AssetContainer& container, engine::Runtime& runtime) {
+    const engine::SceneFile* scene = container.FindScene();
+    std::vector<std::string> errors;
+    if (scene) scene->BuildDetached(runtime.SceneContext(), errors);
+    if (scene && errors.empty()) return true;
+    for (const std::string& e : errors) engine::Log::Error("%s", e.c_str());
+    engine::Log::Error("Asset container %s: its scene %s cannot be built", container.ContainerName().c_str(),
+                       container.SceneName().c_str());
+    return false;
+}
 
+std::string PassPhrase() { return GameConstant::DECODE_STRING; }
 
 // The pixel size of PNG bytes; none when they are not a readable PNG.
 std::optional<std::pair<int, int>> PngSize(const std::vector<std::uint8_t>& png) {
@@ -186,17 +197,6 @@ void GameAssetManager::BuildContainers() {
 
 std::vector<std::uint8_t>& GameAssetManager::BytesOfKind(int kind) {
     return kind == KIND_SCENE_MAIN ? m_seceneMain : kind == KIND_SCENE_LEVEL ? m_sceneLevel : m_levels;
-}
-
-bool GameAssetManager::CanBuildScene(const AssetContainer& container, engine::Runtime& runtime) {
-    const engine::SceneFile* scene = container.FindScene();
-    std::vector<std::string> errors;
-    if (scene) scene->BuildDetached(runtime.SceneContext(), errors);
-    if (scene && errors.empty()) return true;
-    for (const std::string& e : errors) engine::Log::Error("%s", e.c_str());
-    engine::Log::Error("Asset container %s: its scene %s cannot be built", container.ContainerName().c_str(),
-                       container.SceneName().c_str());
-    return false;
 }
 
 void GameAssetManager::ReportUnusableData(const std::string& what) {

@@ -13,10 +13,6 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Event.hpp"
 
-namespace engine {
-class Runtime;
-}
-
 namespace velspan {
 
 // A decoded avatar picture: the PNG bytes and their size in pixels. The interface layer turns it
@@ -109,7 +105,6 @@ private:
     static void Deliver(const AvatarRequest& request, const AvatarPicture& picture);
     std::vector<std::uint8_t>& BytesOfKind(int kind);
     void Fail();
-    static bool CanBuildScene(const AssetContainer& container, engine::Runtime& runtime);
 
     std::vector<std::uint8_t> m_seceneMain;  // decoded containers, held until built
     std::vector<std::uint8_t> m_sceneLevel;
