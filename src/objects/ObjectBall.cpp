@@ -26,13 +26,6 @@ void ObjectBall::Start() {
     }
 }
 
-void ObjectBall::OnDestroy() {
-    if (engine::SkeletonAnimation* skeleton = m_skeleton.Get()) {
-        skeleton->GetState().completeEvent.Remove(this, &ObjectBall::OnHelpLoop);
-        skeleton->GetState().completeEvent.Remove(this, &ObjectBall::OnHitComplete);
-    }
-}
-
 void ObjectBall::OnHelpLoop(engine::TrackEntry& entry) {
     if (!m_dead && entry.GetAnimationName() == "help") PlayAt(*this, GameConstant::AUDIO_BALL_HELP, ObjectRules::SOUND_DISTANCE_FAR);
 }

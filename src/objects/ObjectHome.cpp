@@ -38,8 +38,6 @@ engine::Sequence ObjectHome::ShowClosed() {
 }
 
 void ObjectHome::OnDestroy() {
-    if (engine::SkeletonAnimation* skeleton = m_skeleton.Get())
-        skeleton->GetState().completeEvent.Remove(this, &ObjectHome::OnOpenComplete);
     m_soundWheel.Stop();
 }
 

@@ -13,8 +13,8 @@
 namespace velspan {
 
 void PanelRivive::Awake() {
-    if (engine::Button* b = m_buttonRivive.Get()) LifetimeSubscriptions().Add(b->onClick, this, &PanelRivive::RiviveOnclick);
-    if (engine::Button* b = m_buttonClose.Get()) LifetimeSubscriptions().Add(b->onClick, this, &PanelRivive::CloseOnclick);
+    if (engine::Button* b = m_buttonRivive.Get()) b->onClick.Add(this, &PanelRivive::RiviveOnclick);
+    if (engine::Button* b = m_buttonClose.Get()) b->onClick.Add(this, &PanelRivive::CloseOnclick);
 }
 
 void PanelRivive::OnEnable() {
