@@ -33,6 +33,10 @@ void RegisterObjectsArea(GameRegistry& registry) {
     // Keys and key doors.
     registry.Component<ObjectKey>("ObjectKey");
     registry.Component<ObjectDoorKey>("ObjectDoorKey");
+    registry.Reset([] {
+        ObjectHome::areaEvent.Clear();
+        ObjectHome::readyFinishEvent.Clear();
+    });
     registry.Drawer<HomeDrawer>("home");
     registry.Drawer<MonsterDrawer>("monster");
     registry.Drawer<BulletDrawer>("bullet");
