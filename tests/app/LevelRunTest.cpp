@@ -126,3 +126,33 @@ TEST_F(LevelRun, AMissingTemplateGoesBackToTheMenuWithProgressUntouched) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string ShippedReplayText(const std::string& name) {
+    std::ifstream in(fs::path(VELSPAN_SOURCE_DIR) / "assets" / "levels" / "replays" / (name + ".replay"));
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST_F(LevelRun, AReplayFindsItsLevelByNameWhenItsIndexMoved) {
+    // As if six levels had been put before it: the name still finds level "1", at its index today.
+    auto replay = Write("moved.replay", Replace(ShippedReplayText("level-1"), "level 1 1", "level 7 1"));
+    EXPECT_EQ(Run({"--replay", replay.string(), "--data-dir", (dir / "data").string()}), 0);
+    engine::PreferenceStore prefs(dir / "data" / "prefs.json");
+    EXPECT_EQ(prefs.GetInt("map-level", -5), 1);
+}
+
+TEST_F(LevelRun, AnOutcomeThatDiffersFromTheExpectedOneFails) {
+    auto replay = Write("greedy.replay", Replace(ShippedReplayText("level-1"), "units=0", "units=4"));
+    EXPECT_EQ(Run({"--replay", replay.string(), "--data-dir", (dir / "data").string()}), 1);
+}
+
+}  // namespace
