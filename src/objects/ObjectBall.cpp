@@ -21,7 +21,7 @@ void ObjectBall::Start() {
     m_dead = false;
     PlayAt(*this, GameConstant::AUDIO_BALL_HELP, ObjectRules::SOUND_DISTANCE_FAR);
     if (engine::SkeletonAnimation* skeleton = m_skeleton.Get()) {
-        skeleton->GetState().completeEvent.Add(this, &ObjectBall::OnHelpLoop);
+        Subscribe(skeleton->GetState().completeEvent, this, &ObjectBall::OnHelpLoop, skeleton->Life());
         skeleton->GetState().SetAnimation(0, "help", true);
     }
 }
@@ -43,7 +43,7 @@ void ObjectBall::OnTriggerEnter2D(engine::Collider2D&) {
         if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->Destroy(&GetObject());
         return;
     }
-    skeleton->GetState().completeEvent.Add(this, &ObjectBall::OnHitComplete);
+    Subscribe(skeleton->GetState().completeEvent, this, &ObjectBall::OnHitComplete, skeleton->Life());
 }
 
 void ObjectBall::OnHitComplete(engine::TrackEntry&) {

@@ -26,7 +26,7 @@ void ObjectHome::Awake() {
 
 void ObjectHome::Start() {
     if (engine::SkeletonAnimation* skeleton = m_skeleton.Get())
-        skeleton->GetState().completeEvent.Add(this, &ObjectHome::OnOpenComplete);
+        Subscribe(skeleton->GetState().completeEvent, this, &ObjectHome::OnOpenComplete, skeleton->Life());
     StartSequence(ShowClosed());
 }
 

@@ -70,6 +70,10 @@ void RegisterObjectsArea(GameRegistry& registry) {
     registry.Component<ObjectMaceChild>("ObjectMaceChild");
     registry.Component<ObjectSaw>("ObjectSaw");
     registry.Component<ObjectSawChild>("ObjectSawChild");
+    registry.Reset([] {
+        ObjectHome::areaEvent.Clear();
+        ObjectHome::readyFinishEvent.Clear();
+    });
     registry.Drawer<HomeDrawer>("home");
     registry.Drawer<MonsterDrawer>("monster");
     registry.Drawer<BulletDrawer>("bullet");

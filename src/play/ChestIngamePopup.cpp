@@ -14,9 +14,9 @@ namespace velspan {
 
 void ChestIngamePopup::Awake() {
     m_rewardIcon = GetObject().GetChild(1);
-    if (engine::Button* get = m_buttonGet.Get()) get->onClick.Add(this, &ChestIngamePopup::OnGetButtonClick);
+    if (engine::Button* get = m_buttonGet.Get()) Subscribe(get->onClick, this, &ChestIngamePopup::OnGetButtonClick, get->Life());
     engine::Button* close = m_buttonClose ? m_buttonClose->GetComponent<engine::Button>() : nullptr;
-    if (close) close->onClick.Add(this, &ChestIngamePopup::OnCloseButtonClick);
+    if (close) Subscribe(close->onClick, this, &ChestIngamePopup::OnCloseButtonClick, close->Life());
 }
 
 void ChestIngamePopup::OnEnable() {

@@ -73,18 +73,17 @@ void GamePlayScene::Awake() {
     Subscribe(MainController::updateHeartEvent, this, &GamePlayScene::OnUpdateHeart);
     Subscribe(MainController::updateCoinEvent, this, &GamePlayScene::OnUpdateCoin);
     Subscribe(MainController::noVideoRewardEvent, this, &GamePlayScene::OnNoVideoAds);
-    // The effects' completions; the effects are only ever played by the handlers below. These
-    // events belong to the HUD's own children, which go with it; an event skips a gone owner.
+    // The effects' completions; the effects only ever play from the handlers below.
     if (engine::SkeletonGraphic* red = m_redEffectPoint.Get())
-        red->GetState().completeEvent.Add(this, &GamePlayScene::OnRedPointEffectComplete);
+        Subscribe(red->GetState().completeEvent, this, &GamePlayScene::OnRedPointEffectComplete, red->Life());
     if (engine::SkeletonGraphic* blue = m_blueEffectPoint.Get())
-        blue->GetState().completeEvent.Add(this, &GamePlayScene::OnBluePointEffectComplete);
+        Subscribe(blue->GetState().completeEvent, this, &GamePlayScene::OnBluePointEffectComplete, blue->Life());
     if (engine::SkeletonGraphic* effect = m_effectKey.Get())
-        effect->GetState().completeEvent.Add(this, &GamePlayScene::ActiveKey);
+        Subscribe(effect->GetState().completeEvent, this, &GamePlayScene::ActiveKey, effect->Life());
     if (engine::Object* holder = m_objectTreasureKeys.Get()) {
         engine::Object* effect = holder->FindChild("effect");
         if (auto* skeleton = effect ? effect->GetComponent<engine::SkeletonGraphic>() : nullptr)
-            skeleton->GetState().completeEvent.Add(this, &GamePlayScene::OnEffectTreasureKeyComplete);
+            Subscribe(skeleton->GetState().completeEvent, this, &GamePlayScene::OnEffectTreasureKeyComplete, skeleton->Life());
     }
     m_ready = false;
     keyTarget = m_keyTarget;
@@ -102,11 +101,11 @@ void GamePlayScene::Awake() {
 
 void GamePlayScene::BindButtons() {
     if (engine::Button* pause = m_buttonPause.Get())
-        pause->onClick.Add(this, &GamePlayScene::ShowPanelPauseOnclick);
+        Subscribe(pause->onClick, this, &GamePlayScene::ShowPanelPauseOnclick, pause->Life());
     if (engine::Button* restart = m_buttonRestart.Get())
-        restart->onClick.Add(this, &GamePlayScene::RestartOnclick);
+        Subscribe(restart->onClick, this, &GamePlayScene::RestartOnclick, restart->Life());
     engine::Button* skip = m_buttonSkipLevel ? m_buttonSkipLevel->GetComponent<engine::Button>() : nullptr;
-    if (skip) skip->onClick.Add(this, &GamePlayScene::SkipLevelOnclick);
+    if (skip) Subscribe(skip->onClick, this, &GamePlayScene::SkipLevelOnclick, skip->Life());
 }
 
 void GamePlayScene::Start() {

@@ -7,7 +7,6 @@
 #include "play/ChestIngamePopup.hpp"
 #include "play/EffectDrawer.hpp"
 #include "play/GameController.hpp"
-#include "play/GamePlayPlaceholder.hpp"
 #include "play/GamePlayScene.hpp"
 #include "play/LevelManager.hpp"
 #include "play/MapConfig.hpp"
@@ -19,7 +18,6 @@
 namespace velspan {
 
 void RegisterPlayArea(GameRegistry& registry) {
-    registry.Component<GamePlayPlaceholder>("GamePlayPlaceholder");
     registry.Drawer<EffectDrawer>("effect");
     registry.Component<LevelManager>("LevelManager");
     registry.Component<MapConfig>("MapConfig");
@@ -46,6 +44,7 @@ void RegisterPlayArea(GameRegistry& registry) {
     registry.Reset([] {
         MapConfig::maxCameraRatio = 0;
         LevelManager::s_requestedName.clear();
+        GamePlayScene::keyTarget.Reset();
     });
 }
 

@@ -40,18 +40,17 @@ bool Development() { return PlayRules::Development(); }
 }  // namespace
 
 void Tutorial::Awake() {
-    // The buttons are the tutorial's own children and go with it; an event skips a gone owner.
     using Pointer = void (Tutorial::*)(const engine::UiPointerEvent&);
     auto hook = [this](engine::Handle<engine::RectTransform>& rect, Pointer enter, Pointer exit) {
         engine::PointerHandler* pointer = rect ? rect->GetObject().GetComponent<engine::PointerHandler>() : nullptr;
         if (!pointer) return;
-        pointer->onPointerEnter.Add(this, enter);
-        pointer->onPointerExit.Add(this, exit);
+        Subscribe(pointer->onPointerEnter, this, enter, pointer->Life());
+        Subscribe(pointer->onPointerExit, this, exit, pointer->Life());
     };
     hook(m_buttonLeft, &Tutorial::LeftEnter, &Tutorial::LeftExit);
     hook(m_buttonRight, &Tutorial::RightEnter, &Tutorial::RightExit);
     hook(m_buttonJump, &Tutorial::JumpEnter, &Tutorial::JumpExit);
-    if (engine::Button* button = ButtonOf(m_buttonSwitch)) button->onClick.Add(this, &Tutorial::SwitchOnclick);
+    if (engine::Button* button = ButtonOf(m_buttonSwitch)) Subscribe(button->onClick, this, &Tutorial::SwitchOnclick, button->Life());
 }
 
 void Tutorial::Start() {
