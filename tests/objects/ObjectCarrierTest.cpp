@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ObjectsFixture.hpp"
+#include "ObjectPhysicsFixture.hpp"
 #include "ball/InputController.hpp"
 #include "engine/draw/SpriteRenderer.hpp"
 #include "engine/physics/Collision2D.hpp"
@@ -16,7 +16,7 @@ using namespace velspan;
 
 namespace {
 
-struct CarrierFixture : ObjectsFixture {
+struct CarrierFixture : ObjectPhysicsFixture {
     Transform* ParentOf(Player* p) { return p->GetObject().GetTransform().GetParent(); }
 };
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "ObjectsFixture.hpp"
+#include "ObjectPhysicsFixture.hpp"
 #include "engine/draw/SpriteRenderer.hpp"
 #include "objects/ObjecPillar.hpp"
 #include "objects/ObjectFlax.hpp"
@@ -17,7 +17,7 @@ namespace {
 
 const int32_t GROUND_MASK = LayerMask::Of(PhysicsLayers::GROUND);
 
-struct HazardFixture : ObjectsFixture {
+struct HazardFixture : ObjectPhysicsFixture {
     int shakes = 0;
     HazardFixture() {
         GameController::shakeCameraEvent.Add(this, 2, [this] { ++shakes; });

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ObjectsFixture.hpp"
+#include "ObjectPhysicsFixture.hpp"
 #include "engine/draw/LineRenderer.hpp"
 #include "engine/draw/SpriteRenderer.hpp"
 #include "objects/ObjectLaserProjecter.hpp"
@@ -14,7 +14,7 @@ using namespace velspan;
 
 namespace {
 
-struct LaserFixture : ObjectsFixture {
+struct LaserFixture : ObjectPhysicsFixture {
     const int32_t mask = LayerMask::Of(PhysicsLayers::GROUND) | LayerMask::Of(PhysicsLayers::MIRROR) |
                          LayerMask::Of(PhysicsLayers::WATER);
 

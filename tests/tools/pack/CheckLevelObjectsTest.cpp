@@ -85,6 +85,8 @@ TEST(CheckLevelObjects, RejectsPiecesThatCanNeverWorkAndNamesLevelObjectAndField
 
 TEST_F(PackFixture, ABeamWithoutAMaskStopsTheBuild) {
     Write("levels/level-broken-beam.json", R"({"objects": [{"id": 1, "name": "level-broken-beam", "children": [
+        {"instance": "ball", "name": "Ball Red"}, {"instance": "home-red", "name": "Home Red"},
+        {"instance": "home-blue", "name": "Home Blue", "transform": {"position": [6, 0]}},
         {"instance": "laser-blue", "name": "Cold Beam", "overrides": {"ObjectLaserProjecter": {"m_layer": 0}}}]}]})");
     EXPECT_NE(Build(), 0);
     EXPECT_NE(log.find("levels/level-broken-beam.json: level-broken-beam/Cold Beam: ObjectLaserProjecter.m_layer: no layer mask"),
