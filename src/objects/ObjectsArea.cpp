@@ -1,14 +1,26 @@
 #include "objects/ObjectsArea.hpp"
 
 #include "core/GameRegistry.hpp"
+#include "objects/ObjectAds.hpp"
+#include "objects/ObjectAdsFree.hpp"
+#include "objects/ObjectAdsSkin.hpp"
 #include "objects/ObjectBall.hpp"
+#include "objects/ObjectCoin.hpp"
+#include "objects/ObjectDoor.hpp"
 #include "objects/ObjectDoorKey.hpp"
+#include "objects/ObjectDoorRotate.hpp"
+#include "objects/ObjectElevator.hpp"
+#include "objects/ObjectElevatorPath.hpp"
 #include "objects/ObjectHome.hpp"
+#include "objects/ObjectIngameChest.hpp"
 #include "objects/ObjectKey.hpp"
+#include "objects/ObjectKeySpecial.hpp"
 #include "objects/ObjectLevel.hpp"
 #include "objects/ObjectSavePoint.hpp"
 #include "objects/ObjectStar.hpp"
 #include "objects/ObjectStory.hpp"
+#include "objects/ObjectSwitch.hpp"
+#include "objects/ObjectSwitchPress.hpp"
 
 namespace velspan {
 
@@ -24,6 +36,23 @@ void RegisterObjectsArea(GameRegistry& registry) {
     // Keys and key doors.
     registry.Component<ObjectKey>("ObjectKey");
     registry.Component<ObjectDoorKey>("ObjectDoorKey");
+    // Switches and the mechanisms they drive.
+    registry.Component<ObjectSwitch>("ObjectSwitch");
+    registry.Component<ObjectSwitchChild>("ObjectSwitchChild");
+    registry.Component<ObjectSwitchPress>("ObjectSwitchPress");
+    registry.Component<ObjectDoor>("ObjectDoor");
+    registry.Component<ObjectDoorRotate>("ObjectDoorRotate");
+    registry.Component<ObjectElevator>("ObjectElevator");
+    registry.Component<ObjectElevatorFloor>("ObjectElevatorFloor");
+    registry.Component<ObjectElevatorPath>("ObjectElevatorPath");
+    // Collectibles, ad pickups and the in-level chest.
+    registry.Component<ObjectCoin>("ObjectCoin");
+    registry.Component<ObjectKeySpecial>("ObjectKeySpecial");
+    registry.Component<ObjectAds>("ObjectAds");
+    registry.Component<ObjectAdsFree>("ObjectAdsFree");
+    registry.Component<ObjectAdsSkin>("ObjectAdsSkin");
+    registry.Component<ObjectIngameChest>("ObjectIngameChest");
+    registry.Component<ObjectIngameChild>("ObjectIngameChild");
 }
 
 }  // namespace velspan
