@@ -137,6 +137,7 @@ void LevelManager::StartLevel() {
         return;
     }
     m_built = nullptr;
+    m_levelName = used;
     for (auto& o : objects) {
         engine::Object* adopted = runtime->Adopt(std::move(o), &GetObject());
         if (!m_built) m_built = adopted;

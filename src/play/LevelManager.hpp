@@ -56,6 +56,8 @@ public:
 
     // The level object built for this run; null before the build or when none could be.
     engine::Object* BuiltLevel() const { return m_built; }
+    // The name of the level built for this run ("" before the build).
+    const std::string& LevelName() const { return m_levelName; }
 
     // A level the level runner asks for by name (--level NAME): the next build from the stored
     // progress first stores the progress that plays it (its place in the default list, minus
@@ -64,6 +66,7 @@ public:
 
 private:
     engine::Object* m_built = nullptr;
+    std::string m_levelName;
 };
 
 }  // namespace velspan
