@@ -404,7 +404,7 @@ engine::Sequence Player::WaitingFinish() {
     engine::Tweens::Move(GetObject(), target, duration).SetEase(engine::Ease::Linear).OnComplete([arrived] {
         *arrived = true;
     });
-    co_await engine::WaitUntil{[arrived] { return *arrived; }};
+    while (!*arrived) co_await engine::WaitFrame{};
     if (engine::Object* active = m_active.Get()) active->SetActive(false);
     if (CharacterController2D* c = m_controller.Get()) c->Stop(false);
     s_readyFinishCounter += 1;
@@ -417,7 +417,7 @@ engine::Sequence Player::WaitingFinish() {
 
 engine::Sequence Player::WaitingAnimFinish() {
     co_await engine::WaitSeconds{m_completeSoundDuration};
-    co_await engine::WaitWhile([] { return s_readyFinishCounter < 2; });
+    while (s_readyFinishCounter < 2) co_await engine::WaitFrame{};
     PlayAnimation(m_animsWin[static_cast<size_t>(s_finishAnimIndex)], false);
 }
 
