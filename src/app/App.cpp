@@ -14,14 +14,13 @@
 #include "core/GameConstant.hpp"
 #include "core/GameAssetManager.hpp"
 #include "core/MainModel.hpp"
-#include "core/art/BallLook.hpp"
-#include "core/art/RegisterArt.hpp"
+#include "ball/art/BallLook.hpp"
+#include "app/GameAreas.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/draw/DrawSystem.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/log/Log.hpp"
-#include "engine/physics/PhysicsLayers.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "engine/random/Random.hpp"
 #include "engine/render/RenderDevice.hpp"
@@ -96,13 +95,15 @@ bool App::PrepareLevelRun() {
     return true;
 }
 
+std::string App::RequestedLevel() const {
+    if (!m_options.level.empty() || !m_levelReplay) return m_options.level;
+    return !m_levelReplay->levelName.empty() ? m_levelReplay->levelName
+                                             : std::to_string(m_levelReplay->levelIndex.value_or(0));
+}
+
 void App::SeedLevelRun() {
     // Level N is played as the next one after a completed N - 1; a name is placed by the level list.
-    std::string level = m_options.level;
-    if (level.empty() && m_levelReplay) {
-        level = !m_levelReplay->levelName.empty() ? m_levelReplay->levelName
-                                                  : std::to_string(m_levelReplay->levelIndex.value_or(0));
-    }
+    const std::string level = RequestedLevel();
     char* end = nullptr;
     const long index = std::strtol(level.c_str(), &end, 10);
     if (!level.empty() && end && *end == '\0' && index >= 0) {
@@ -190,8 +191,8 @@ bool App::InitEngine() {
     m_input = std::make_unique<engine::Input>();
     if (m_levelRun) {
         // Before the input, so that a tick's presses reach it in the frame that runs the tick.
-        m_runner = std::make_unique<LevelRunner>(*m_input, m_levelReplay.value_or(LevelReplay{}), m_options.trace,
-                                                 m_options.maxSteps);
+        m_runner = std::make_unique<LevelRunner>(*m_input, m_levelReplay.value_or(LevelReplay{}), RequestedLevel(),
+                                                 m_options.trace, m_options.maxSteps);
         m_runtime->AddSystem(m_runner.get());
     }
     m_input->SetWindowToLogical([device = m_device.get()](int x, int y) {
@@ -219,10 +220,6 @@ bool App::InitEngine() {
 
 bool App::InitGame() {
     RegisterAllComponents(m_runtime->Registry());
-    engine::SceneFile::SetLayerResolver([](const std::string& name) -> std::optional<int> {
-        int layer = engine::PhysicsLayers::NameToLayer(name);
-        return layer < 0 ? std::nullopt : std::optional<int>(layer);
-    });
     // Headless runs finish their decryptions in start order, so every run is the same.
     GameAssetManager::SetDecryptOnWorker(!m_options.headless);
 
@@ -239,7 +236,7 @@ bool App::InitGame() {
     auto shared = std::make_shared<engine::SceneFile>(std::move(*file));
     engine::Runtime* runtime = m_runtime.get();
     m_runtime->RegisterScene(START_SCENE, [shared, runtime](engine::Scene& scene) {
-        return shared->BuildInto(scene, nullptr, runtime->Registry());
+        return shared->BuildInto(scene, nullptr, runtime->SceneContext());
     });
     if (!m_options.replay.empty() && !m_levelRun) {
         auto script = engine::InputScript::Load(m_options.replay);

@@ -42,6 +42,12 @@ public:
 
     int Run();
 
+    // Frame by frame, for benchmarks: Begin sets everything up as Run does, StepFrame runs one
+    // frame of dt seconds (headless: nothing is drawn). The level runner, when there is one.
+    bool Begin() { return Init(); }
+    bool StepFrame(double dt) { return RunFrame(dt, false); }
+    const LevelRunner* Runner() const { return m_runner.get(); }
+
     // The frame's draw pass, for overlays to hook into; null before Run.
     engine::DrawSystem* GetDrawSystem() { return m_draw.get(); }
 
@@ -50,6 +56,7 @@ private:
     // Reads a level replay and decides whether this is a level run; false on a damaged replay.
     bool PrepareLevelRun();
     void SeedLevelRun();
+    std::string RequestedLevel() const;  // index or name, from --level or the replay
     int FinishLevelRun();
     bool InitEngine();
     bool InitGame();

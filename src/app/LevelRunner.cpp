@@ -49,9 +49,10 @@ const char* OutcomeName(int o) {
 
 }  // namespace
 
-LevelRunner::LevelRunner(engine::Input& input, LevelReplay replay, std::string tracePath, int64_t maxSteps)
+LevelRunner::LevelRunner(engine::Input& input, LevelReplay replay, std::string requested, std::string tracePath,
+                         int64_t maxSteps)
     : m_input(input), m_replay(std::move(replay)), m_maxSteps(maxSteps > 0 ? maxSteps : DEFAULT_MAX_STEPS),
-      m_tracePath(std::move(tracePath)) {
+      m_requested(std::move(requested)), m_tracePath(std::move(tracePath)) {
     GameController::levelLoadedEvent.Add(this, 0, [this] { OnLevelLoaded(); });
     GameController::ballHurtEvent.Add(this, 0, [this](bool dead) { OnBallHurt(dead); });
     GameController::loadSavePointEvent.Add(this, 0, [this](PlayerType type, engine::Vector2) {
@@ -132,6 +133,8 @@ void LevelRunner::Finish(Outcome outcome) {
     Tally();
     m_outcome = outcome;
     m_done = true;
+    if (outcome == Outcome::NotStarted)
+        engine::Log::Error("level run: level \"%s\" never started; the game went back to the menu", m_requested.c_str());
 }
 
 void LevelRunner::Fail(const LevelReplay::Action& action, const std::string& why) {

@@ -31,7 +31,9 @@ public:
     static constexpr int64_t DEFAULT_MAX_STEPS = 30000;        // 10 minutes of play
     static constexpr int64_t MAX_FRAMES_BEFORE_START = 3600;   // start-up that never reaches the level
 
-    LevelRunner(engine::Input& input, LevelReplay replay, std::string tracePath, int64_t maxSteps);
+    // requested: the level asked for (index or name), for the log when it is never reached.
+    LevelRunner(engine::Input& input, LevelReplay replay, std::string requested, std::string tracePath,
+                int64_t maxSteps);
     ~LevelRunner() override;
     LevelRunner(const LevelRunner&) = delete;
     LevelRunner& operator=(const LevelRunner&) = delete;
@@ -39,6 +41,8 @@ public:
     void FrameStart() override;
 
     bool Done() const { return m_done; }
+    bool Started() const { return m_base >= 0; }
+    int64_t Steps() const { return m_steps; }
     // The replay itself went wrong (a hidden button pressed, a check missed, the trace unwritable).
     bool ReplayFailed() const { return !m_error.empty(); }
     const std::string& Error() const { return m_error; }
@@ -97,6 +101,7 @@ private:
     int64_t m_steps = 0;
     bool m_completed = false;
 
+    std::string m_requested;
     std::string m_tracePath;
     std::ofstream m_trace;
 };

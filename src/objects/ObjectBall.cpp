@@ -21,15 +21,8 @@ void ObjectBall::Start() {
     m_dead = false;
     PlayAt(*this, GameConstant::AUDIO_BALL_HELP, ObjectRules::SOUND_DISTANCE_FAR);
     if (engine::SkeletonAnimation* skeleton = m_skeleton.Get()) {
-        skeleton->GetState().completeEvent.Add(this, &ObjectBall::OnHelpLoop);
+        Subscribe(skeleton->GetState().completeEvent, this, &ObjectBall::OnHelpLoop, skeleton->Life());
         skeleton->GetState().SetAnimation(0, "help", true);
-    }
-}
-
-void ObjectBall::OnDestroy() {
-    if (engine::SkeletonAnimation* skeleton = m_skeleton.Get()) {
-        skeleton->GetState().completeEvent.Remove(this, &ObjectBall::OnHelpLoop);
-        skeleton->GetState().completeEvent.Remove(this, &ObjectBall::OnHitComplete);
     }
 }
 
@@ -50,7 +43,7 @@ void ObjectBall::OnTriggerEnter2D(engine::Collider2D&) {
         if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->Destroy(&GetObject());
         return;
     }
-    skeleton->GetState().completeEvent.Add(this, &ObjectBall::OnHitComplete);
+    Subscribe(skeleton->GetState().completeEvent, this, &ObjectBall::OnHitComplete, skeleton->Life());
 }
 
 void ObjectBall::OnHitComplete(engine::TrackEntry&) {

@@ -23,7 +23,6 @@ public:
     }
 
     void Start() override;
-    void OnDestroy() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     bool IsFreed() const { return m_dead; }

@@ -26,7 +26,7 @@ void ObjectHome::Awake() {
 
 void ObjectHome::Start() {
     if (engine::SkeletonAnimation* skeleton = m_skeleton.Get())
-        skeleton->GetState().completeEvent.Add(this, &ObjectHome::OnOpenComplete);
+        Subscribe(skeleton->GetState().completeEvent, this, &ObjectHome::OnOpenComplete, skeleton->Life());
     StartSequence(ShowClosed());
 }
 
@@ -38,8 +38,6 @@ engine::Sequence ObjectHome::ShowClosed() {
 }
 
 void ObjectHome::OnDestroy() {
-    if (engine::SkeletonAnimation* skeleton = m_skeleton.Get())
-        skeleton->GetState().completeEvent.Remove(this, &ObjectHome::OnOpenComplete);
     m_soundWheel.Stop();
 }
 

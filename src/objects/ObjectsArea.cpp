@@ -19,8 +19,17 @@
 #include "objects/ObjectSavePoint.hpp"
 #include "objects/ObjectStar.hpp"
 #include "objects/ObjectStory.hpp"
+#include "objects/BubbleDrawer.hpp"
+#include "objects/BulletDrawer.hpp"
+#include "objects/CloudDrawer.hpp"
+#include "objects/HomeDrawer.hpp"
+#include "objects/MonsterDrawer.hpp"
 #include "objects/ObjectSwitch.hpp"
 #include "objects/ObjectSwitchPress.hpp"
+#include "objects/PickupDrawer.hpp"
+#include "objects/ReceiverDrawer.hpp"
+#include "objects/SpringDrawer.hpp"
+#include "objects/TrappedBallDrawer.hpp"
 
 namespace velspan {
 
@@ -53,6 +62,23 @@ void RegisterObjectsArea(GameRegistry& registry) {
     registry.Component<ObjectAdsSkin>("ObjectAdsSkin");
     registry.Component<ObjectIngameChest>("ObjectIngameChest");
     registry.Component<ObjectIngameChild>("ObjectIngameChild");
+    registry.Reset([] {
+        ObjectSwitch::s_masterEvent.Clear();
+        ObjectSwitch::s_syncTransformEvent.Clear();
+    });
+    registry.Reset([] {
+        ObjectHome::areaEvent.Clear();
+        ObjectHome::readyFinishEvent.Clear();
+    });
+    registry.Drawer<HomeDrawer>("home");
+    registry.Drawer<MonsterDrawer>("monster");
+    registry.Drawer<BulletDrawer>("bullet");
+    registry.Drawer<PickupDrawer>("pickup");
+    registry.Drawer<CloudDrawer>("cloud");
+    registry.Drawer<ReceiverDrawer>("receiver");
+    registry.Drawer<SpringDrawer>("spring");
+    registry.Drawer<BubbleDrawer>("bubble");
+    registry.Drawer<TrappedBallDrawer>("trapped-ball");
 }
 
 }  // namespace velspan

@@ -14,9 +14,9 @@ namespace velspan {
 
 void ChestIngamePopup::Awake() {
     m_rewardIcon = GetObject().GetChild(1);
-    if (engine::Button* get = m_buttonGet.Get()) LifetimeSubscriptions().Add(get->onClick, this, &ChestIngamePopup::OnGetButtonClick);
+    if (engine::Button* get = m_buttonGet.Get()) Subscribe(get->onClick, this, &ChestIngamePopup::OnGetButtonClick, get->Life());
     engine::Button* close = m_buttonClose ? m_buttonClose->GetComponent<engine::Button>() : nullptr;
-    if (close) LifetimeSubscriptions().Add(close->onClick, this, &ChestIngamePopup::OnCloseButtonClick);
+    if (close) Subscribe(close->onClick, this, &ChestIngamePopup::OnCloseButtonClick, close->Life());
 }
 
 void ChestIngamePopup::OnEnable() {

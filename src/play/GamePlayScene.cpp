@@ -73,12 +73,17 @@ void GamePlayScene::Awake() {
     Subscribe(MainController::updateHeartEvent, this, &GamePlayScene::OnUpdateHeart);
     Subscribe(MainController::updateCoinEvent, this, &GamePlayScene::OnUpdateCoin);
     Subscribe(MainController::noVideoRewardEvent, this, &GamePlayScene::OnNoVideoAds);
+    // The effects' completions; the effects only ever play from the handlers below.
+    if (engine::SkeletonGraphic* red = m_redEffectPoint.Get())
+        Subscribe(red->GetState().completeEvent, this, &GamePlayScene::OnRedPointEffectComplete, red->Life());
+    if (engine::SkeletonGraphic* blue = m_blueEffectPoint.Get())
+        Subscribe(blue->GetState().completeEvent, this, &GamePlayScene::OnBluePointEffectComplete, blue->Life());
     if (engine::SkeletonGraphic* effect = m_effectKey.Get())
-        LifetimeSubscriptions().Add(effect->GetState().completeEvent, this, &GamePlayScene::ActiveKey);
+        Subscribe(effect->GetState().completeEvent, this, &GamePlayScene::ActiveKey, effect->Life());
     if (engine::Object* holder = m_objectTreasureKeys.Get()) {
         engine::Object* effect = holder->FindChild("effect");
         if (auto* skeleton = effect ? effect->GetComponent<engine::SkeletonGraphic>() : nullptr)
-            LifetimeSubscriptions().Add(skeleton->GetState().completeEvent, this, &GamePlayScene::OnEffectTreasureKeyComplete);
+            Subscribe(skeleton->GetState().completeEvent, this, &GamePlayScene::OnEffectTreasureKeyComplete, skeleton->Life());
     }
     m_ready = false;
     keyTarget = m_keyTarget;
@@ -91,17 +96,16 @@ void GamePlayScene::Awake() {
     for (auto* icon : {&m_heartAdsEff, &m_keyEff, &m_pointBlueEff, &m_pointRedEff, &m_keyTreasureEff, &m_chestIngamePopup,
                        &m_chestIngameEff})
         Show(*icon, false);
-    BindButtons(true);
+    BindButtons();
 }
 
-void GamePlayScene::BindButtons(bool bind) {
-    if (!bind) return;
+void GamePlayScene::BindButtons() {
     if (engine::Button* pause = m_buttonPause.Get())
-        LifetimeSubscriptions().Add(pause->onClick, this, &GamePlayScene::ShowPanelPauseOnclick);
+        Subscribe(pause->onClick, this, &GamePlayScene::ShowPanelPauseOnclick, pause->Life());
     if (engine::Button* restart = m_buttonRestart.Get())
-        LifetimeSubscriptions().Add(restart->onClick, this, &GamePlayScene::RestartOnclick);
+        Subscribe(restart->onClick, this, &GamePlayScene::RestartOnclick, restart->Life());
     engine::Button* skip = m_buttonSkipLevel ? m_buttonSkipLevel->GetComponent<engine::Button>() : nullptr;
-    if (skip) LifetimeSubscriptions().Add(skip->onClick, this, &GamePlayScene::SkipLevelOnclick);
+    if (skip) Subscribe(skip->onClick, this, &GamePlayScene::SkipLevelOnclick, skip->Life());
 }
 
 void GamePlayScene::Start() {
@@ -150,10 +154,14 @@ void GamePlayScene::OnUpdatePoint(int remainTotalPoint, int, PlayerType playerTy
     engine::SkeletonGraphic* effect = (red ? m_redEffectPoint : m_blueEffectPoint).Get();
     if (!effect) return;
     PlayOnce(*effect);
-    // One completion handler per colour, replaced at each point: it shows that colour's icon.
-    effect->GetState().completeEvent.Remove(this, red ? 1 : 2);
-    engine::Handle<engine::Object> icon = red ? m_redPoint : m_bluePoint;
-    effect->GetState().completeEvent.Add(this, red ? 1 : 2, [icon](engine::TrackEntry&) { Show(icon, true); });
+}
+
+void GamePlayScene::OnRedPointEffectComplete(engine::TrackEntry&) {
+    Show(m_redPoint, true);
+}
+
+void GamePlayScene::OnBluePointEffectComplete(engine::TrackEntry&) {
+    Show(m_bluePoint, true);
 }
 
 void GamePlayScene::OnUpdateHealth(float percent) {

@@ -102,6 +102,9 @@ public:
     void OnNoVideoAds();
     void ActiveKey(engine::TrackEntry& entry);
     void OnEffectTreasureKeyComplete(engine::TrackEntry& entry);
+    // The point effect of a colour has played: its star icon shows from now on.
+    void OnRedPointEffectComplete(engine::TrackEntry& entry);
+    void OnBluePointEffectComplete(engine::TrackEntry& entry);
 
     // Buttons.
     void ShowPanelPauseOnclick();
@@ -135,7 +138,7 @@ private:
     void ShowKeyIcon(int count);
     void FlyToHud(engine::Object* icon, engine::Vector3 startPos, float shake, engine::Vector2 target);
     void SetWindow(float width, float height);
-    void BindButtons(bool bind);
+    void BindButtons();
 
     engine::Handle<engine::Object> m_player;
     bool m_ready = false;

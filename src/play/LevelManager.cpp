@@ -125,8 +125,8 @@ void LevelManager::StartLevel() {
 
     engine::Runtime* runtime = engine::Runtime::Current();
     std::vector<std::string> errors;
-    auto objects = runtime ? level->BuildDetached(runtime->Registry(), errors) : decltype(level->BuildDetached(
-                                                                                     runtime->Registry(), errors)){};
+    std::vector<std::unique_ptr<engine::Object>> objects;
+    if (runtime) objects = level->BuildDetached(runtime->SceneContext(), errors);
     if (errors.empty() && objects.empty()) errors.push_back("it holds no objects");
     for (auto& o : objects)
         for (auto& why : CheckLevel(*o)) errors.push_back(why);

@@ -18,14 +18,14 @@ namespace velspan {
 
 void PanelPause::Awake() {
     auto bind = [this](engine::Handle<engine::Button>& button, void (PanelPause::*handler)()) {
-        if (engine::Button* b = button.Get()) LifetimeSubscriptions().Add(b->onClick, this, handler);
+        if (engine::Button* b = button.Get()) Subscribe(b->onClick, this, handler, b->Life());
     };
     bind(m_buttonResume, &PanelPause::CloseOnclick);
     bind(m_buttonRestart, &PanelPause::RestartOnclick);
     bind(m_buttonHome, &PanelPause::HomeOnclick);
     bind(m_buttonSkipLevel, &PanelPause::SkipLevelOnclick);
     auto bindToggle = [this](engine::Handle<engine::Toggle>& toggle, void (PanelPause::*handler)(bool)) {
-        if (engine::Toggle* t = toggle.Get()) LifetimeSubscriptions().Add(t->onValueChanged, this, handler);
+        if (engine::Toggle* t = toggle.Get()) Subscribe(t->onValueChanged, this, handler, t->Life());
     };
     bindToggle(m_music, &PanelPause::MusicOnclick);
     bindToggle(m_sound, &PanelPause::SoundOnclick);

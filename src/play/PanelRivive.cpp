@@ -13,8 +13,8 @@
 namespace velspan {
 
 void PanelRivive::Awake() {
-    if (engine::Button* b = m_buttonRivive.Get()) LifetimeSubscriptions().Add(b->onClick, this, &PanelRivive::RiviveOnclick);
-    if (engine::Button* b = m_buttonClose.Get()) LifetimeSubscriptions().Add(b->onClick, this, &PanelRivive::CloseOnclick);
+    if (engine::Button* b = m_buttonRivive.Get()) Subscribe(b->onClick, this, &PanelRivive::RiviveOnclick, b->Life());
+    if (engine::Button* b = m_buttonClose.Get()) Subscribe(b->onClick, this, &PanelRivive::CloseOnclick, b->Life());
 }
 
 void PanelRivive::OnEnable() {

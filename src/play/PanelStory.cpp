@@ -8,7 +8,7 @@
 namespace velspan {
 
 void PanelStory::Awake() {
-    if (engine::Button* next = m_buttonNext.Get()) LifetimeSubscriptions().Add(next->onClick, this, &PanelStory::NextOnclick);
+    if (engine::Button* next = m_buttonNext.Get()) Subscribe(next->onClick, this, &PanelStory::NextOnclick, next->Life());
 }
 
 void PanelStory::Show(const std::vector<StoryInfo>& story) {

@@ -40,16 +40,17 @@ bool Development() { return PlayRules::Development(); }
 }  // namespace
 
 void Tutorial::Awake() {
-    auto hook = [this](engine::Handle<engine::RectTransform>& rect, void (Tutorial::*enter)(), void (Tutorial::*exit)()) {
+    using Pointer = void (Tutorial::*)(const engine::UiPointerEvent&);
+    auto hook = [this](engine::Handle<engine::RectTransform>& rect, Pointer enter, Pointer exit) {
         engine::PointerHandler* pointer = rect ? rect->GetObject().GetComponent<engine::PointerHandler>() : nullptr;
         if (!pointer) return;
-        LifetimeSubscriptions().Add(pointer->onPointerEnter, this, 1, [this, enter](const engine::UiPointerEvent&) { (this->*enter)(); });
-        LifetimeSubscriptions().Add(pointer->onPointerExit, this, 2, [this, exit](const engine::UiPointerEvent&) { (this->*exit)(); });
+        Subscribe(pointer->onPointerEnter, this, enter, pointer->Life());
+        Subscribe(pointer->onPointerExit, this, exit, pointer->Life());
     };
-    hook(m_buttonLeft, &Tutorial::OnLeftPointerEnter, &Tutorial::OnLeftPointerExit);
-    hook(m_buttonRight, &Tutorial::OnRightPointerEnter, &Tutorial::OnRightPointerExit);
-    hook(m_buttonJump, &Tutorial::OnJumpPointerEnter, &Tutorial::OnJumpPointerExit);
-    if (engine::Button* button = ButtonOf(m_buttonSwitch)) LifetimeSubscriptions().Add(button->onClick, this, &Tutorial::SwitchOnclick);
+    hook(m_buttonLeft, &Tutorial::LeftEnter, &Tutorial::LeftExit);
+    hook(m_buttonRight, &Tutorial::RightEnter, &Tutorial::RightExit);
+    hook(m_buttonJump, &Tutorial::JumpEnter, &Tutorial::JumpExit);
+    if (engine::Button* button = ButtonOf(m_buttonSwitch)) Subscribe(button->onClick, this, &Tutorial::SwitchOnclick, button->Life());
 }
 
 void Tutorial::Start() {
@@ -265,6 +266,13 @@ void Tutorial::OnReadySwitch(bool, PlayerType playerType) {
     m_hintShown = true;
     DoStep(1);
 }
+
+void Tutorial::LeftEnter(const engine::UiPointerEvent&) { OnLeftPointerEnter(); }
+void Tutorial::RightEnter(const engine::UiPointerEvent&) { OnRightPointerEnter(); }
+void Tutorial::JumpEnter(const engine::UiPointerEvent&) { OnJumpPointerEnter(); }
+void Tutorial::LeftExit(const engine::UiPointerEvent&) { OnLeftPointerExit(); }
+void Tutorial::RightExit(const engine::UiPointerEvent&) { OnRightPointerExit(); }
+void Tutorial::JumpExit(const engine::UiPointerEvent&) { OnJumpPointerExit(); }
 
 void Tutorial::OnLeftPointerEnter() { m_leftEnter = true; m_rightEnter = false; }
 void Tutorial::OnRightPointerEnter() { m_rightEnter = true; m_leftEnter = false; }

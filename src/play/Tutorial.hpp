@@ -8,6 +8,7 @@
 #include "engine/scene/Field.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/ui/PointerHandler.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace velspan {
@@ -76,6 +77,12 @@ public:
     static const char* const SWITCH_TO_BLUE;
 
 private:
+    void LeftEnter(const engine::UiPointerEvent&);
+    void RightEnter(const engine::UiPointerEvent&);
+    void JumpEnter(const engine::UiPointerEvent&);
+    void LeftExit(const engine::UiPointerEvent&);
+    void RightExit(const engine::UiPointerEvent&);
+    void JumpExit(const engine::UiPointerEvent&);
     void SetMask(float alpha);
     void ShowHand(bool shown);
     void PointHand(engine::RectTransform& button, engine::Vector2 at, const float* rotation);

@@ -88,7 +88,7 @@ protected:
         auto file = engine::SceneFile::FromJson(doc, "ball", errors);
         EXPECT_TRUE(file.has_value());
         std::vector<engine::Object*> built;
-        EXPECT_TRUE(file->BuildInto(m_runtime->ActiveScene(), nullptr, m_runtime->Registry(), &built));
+        EXPECT_TRUE(file->BuildInto(m_runtime->ActiveScene(), nullptr, m_runtime->SceneContext(), &built));
         for (auto& e : errors) ADD_FAILURE() << e;
         return built.empty() ? nullptr : built.front()->GetComponent<Player>();
     }

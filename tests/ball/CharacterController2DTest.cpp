@@ -125,7 +125,9 @@ TEST_F(MovementTest, GroundGateTable) {
         cc->FixedUpdate();
         EXPECT_EQ(checks == 1, c.checks);
         EXPECT_EQ(cc->m_isGrounded, c.grounded);
-        if (c.checks) EXPECT_EQ(tag, c.tag);  // reported even when it did not count
+        if (c.checks) {
+            EXPECT_EQ(tag, c.tag);  // reported even when it did not count
+        }
         const bool moved = MainModel::savePointBlue.x != -1;
         EXPECT_EQ(moved, c.grounded && std::string(c.tag) == "ground");
         cc->groundEvent.Remove(this, 2);

@@ -24,7 +24,9 @@ TEST_F(LevelChoiceTest, WrapTable) {
         EXPECT_EQ(LevelManager::DefaultName(c.index, Names(c.count)), c.name) << c.count << " names, index " << c.index;
         auto choice = LevelManager::ChooseLevel(c.index, Names(c.count));
         EXPECT_EQ(choice.has_value(), c.name.has_value());
-        if (choice) EXPECT_EQ(choice->name, *c.name);
+        if (choice) {
+            EXPECT_EQ(choice->name, *c.name);
+        }
     }
 }
 
