@@ -11,6 +11,7 @@
 
 #include "app/ComponentRegistration.hpp"
 #include "app/LevelRunner.hpp"
+#include "ball/PadKeyboard.hpp"
 #include "core/GameConstant.hpp"
 #include "core/GameAssetManager.hpp"
 #include "core/MainModel.hpp"
@@ -200,6 +201,8 @@ bool App::InitEngine() {
         return engine::Vector2{p.x, p.y};
     });
     m_runtime->AddSystem(m_input.get());
+    m_padKeys = std::make_unique<PadKeyboard>(*m_input);
+    m_runtime->AddSystem(m_padKeys.get());
     m_ui = std::make_unique<engine::UiSystem>(*m_runtime, m_input.get());
     m_draw->AddOverlay([ui = m_ui.get()](engine::Painter& p) { ui->Draw(p); }, UI_OVERLAY_ORDER);
     m_draw->AddOverlay([services = m_services.get()](engine::Painter& p) { services->DrawOverlay(p); },
@@ -323,6 +326,8 @@ void App::Shutdown() {
     if (m_bindings) m_bindings->audio.reset();
     m_scope.reset();
     m_runtime.reset();  // scene objects go first, while the other services still answer
+    m_padKeys.reset();
+    m_runner.reset();
     m_bindings.reset();
     m_input.reset();
     m_draw.reset();

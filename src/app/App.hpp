@@ -30,6 +30,7 @@ class UiSystem;
 namespace velspan {
 
 class LevelRunner;
+class PadKeyboard;
 
 // One run of the game: settings, data folder, engine services, the start-up scene and the
 // main loop (headless frames of exactly 1/60 s, or a window on the wall clock).
@@ -96,6 +97,7 @@ private:
     bool m_replayRejected = false;
     bool m_tempDataDir = false;                 // made for this level run, removed when it passes
     std::unique_ptr<LevelRunner> m_runner;
+    std::unique_ptr<PadKeyboard> m_padKeys;  // the desktop keys as fingers on the shown buttons
     bool m_quit = false;
     bool m_quitRaised = false;
     bool m_drewFrame = false;

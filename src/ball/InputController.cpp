@@ -13,7 +13,6 @@
 #include "engine/ui/PointerHandler.hpp"
 #include "play/GameController.hpp"
 #include "play/MapConfig.hpp"
-#include "play/ScreenButtons.hpp"
 
 namespace velspan {
 
@@ -188,43 +187,6 @@ void InputController::FixedUpdate() {
     }
     if ((m_leftEnter || m_rightEnter) && level) releaseMove.Raise(m_playerType);
     if (m_jumpEnter && level) jumpAction.Raise(false, m_playerType);
-}
-
-void InputController::Update() { PressWithKeys(); }
-
-void InputController::PressWithKeys() {
-    // The keys press the shown buttons the way a finger does: a touch at the button's centre,
-    // held while the key is, so the pad shows the press and the same handlers run.
-    engine::Input* input = engine::Input::Current();
-    if (!input) return;
-    struct KeyButton {
-        SDL_Scancode key, alternative;
-        const char* name;
-        int64_t pointer;
-        bool* held;
-    };
-    const KeyButton keys[] = {{SDL_SCANCODE_LEFT, SDL_SCANCODE_UNKNOWN, "left", KEY_POINTER_LEFT, &m_keyLeft},
-                              {SDL_SCANCODE_RIGHT, SDL_SCANCODE_UNKNOWN, "right", KEY_POINTER_RIGHT, &m_keyRight},
-                              {SDL_SCANCODE_SPACE, SDL_SCANCODE_UP, "jump", KEY_POINTER_JUMP, &m_keyJump},
-                              {SDL_SCANCODE_TAB, SDL_SCANCODE_UNKNOWN, "switch", KEY_POINTER_SWITCH, &m_keySwitch}};
-    for (const KeyButton& k : keys) {
-        const bool down = input->GetKey(k.key) || input->GetKey(k.alternative);
-        if (down == *k.held) continue;
-        engine::InputEvent e;
-        e.pointerId = k.pointer;
-        if (down) {
-            engine::Object* button = ScreenButtons::Find(k.name);
-            auto centre = button ? ScreenButtons::Centre(*button) : std::nullopt;
-            if (!centre) continue;  // nothing shown to press: try again while the key is held
-            e.type = engine::InputEvent::Type::PointerDown;
-            e.position = *centre;
-        } else {
-            e.type = engine::InputEvent::Type::PointerUp;
-            e.hasPosition = false;
-        }
-        *k.held = down;
-        input->Queue(e);
-    }
 }
 
 void InputController::SwitchPlayer() {

@@ -22,8 +22,8 @@ namespace velspan {
 // or jump order on level 0, where the tutorial drives the bus itself.
 //
 // Left, right and jump follow pointer enter and exit (a finger sliding from left to right turns
-// without lifting). On desktop the arrow keys, space and tab press the same buttons as a finger
-// would; the development keyboard (W finishes the level) needs --dev.
+// without lifting). On desktop PadKeyboard turns the arrow keys, space and tab into fingers on
+// these buttons; the development key W (finish the level) needs --dev.
 class InputController : public engine::Component {
 public:
     // The input bus.
@@ -55,7 +55,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 
@@ -85,12 +84,6 @@ public:
     void ABC();
     PlayerType GetPlayerType() const { return m_playerType; }
 
-    // Pointer ids the keyboard presses the pad buttons with (apart from any finger's).
-    static constexpr int64_t KEY_POINTER_LEFT = 9001;
-    static constexpr int64_t KEY_POINTER_RIGHT = 9002;
-    static constexpr int64_t KEY_POINTER_JUMP = 9003;
-    static constexpr int64_t KEY_POINTER_SWITCH = 9004;
-
 private:
     engine::Sequence DelayStart();
     void HookPointers();
@@ -104,11 +97,8 @@ private:
     void JumpExit(const engine::UiPointerEvent&) { OnJumpPointerExit(); }
     void ZoomDown(const engine::UiPointerEvent&) { OnZoomPointerDown(); }
     void ZoomUp(const engine::UiPointerEvent&) { OnZoomPointerUp(); }
-    void PressWithKeys();
-    void DevKeys();
 
     engine::Handle<engine::PointerHandler> m_leftPointer, m_rightPointer, m_jumpPointer, m_zoomPointer;
-    bool m_keyLeft = false, m_keyRight = false, m_keyJump = false, m_keySwitch = false;
 };
 
 }  // namespace velspan

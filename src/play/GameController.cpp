@@ -34,6 +34,12 @@ void GameController::Init() {
 
 void GameController::LevelReady() {
     if (engine::Runtime* runtime = engine::Runtime::Current()) {
+        // Each ball's save point starts where it starts, so a pair that dies before standing on
+        // ground comes back in this level rather than at the previous run's spot.
+        for (Player* p : runtime->FindObjectsOfType<Player>()) {
+            const engine::Vector3 at = p->GetTransform().GetPosition();
+            SavePoint({at.x, at.y}, p->playerType);
+        }
         for (engine::Object* star : runtime->FindObjectsWithTag(GameConstant::TAG_STAR)) {
             ObjectStar* s = star->GetComponent<ObjectStar>();
             if (!s) {

@@ -123,27 +123,34 @@ void LevelManager::StartLevel() {
         return;
     }
 
+    if (!BuildLevel(*level, index, used)) {
+        GameController::QuitLevel();
+        return;
+    }
+    GameController::LevelReady();
+    TrackingManager::StartLevel(m_levelStart);
+}
+
+bool LevelManager::BuildLevel(const engine::SceneFile& level, int index, const std::string& name) {
     engine::Runtime* runtime = engine::Runtime::Current();
+    if (!runtime) return false;
     std::vector<std::string> errors;
-    std::vector<std::unique_ptr<engine::Object>> objects;
-    if (runtime) objects = level->BuildDetached(runtime->SceneContext(), errors);
+    std::vector<std::unique_ptr<engine::Object>> objects = level.BuildDetached(runtime->SceneContext(), errors);
     if (errors.empty() && objects.empty()) errors.push_back("it holds no objects");
     for (auto& o : objects)
         for (auto& why : CheckLevel(*o)) errors.push_back(why);
     if (!errors.empty()) {
-        for (auto& why : errors) engine::Log::Error("level %d (\"level-%s\"): %s", index, used.c_str(), why.c_str());
-        engine::Log::Error("level %d (\"level-%s\") is damaged; back to the menu, progress kept", index, used.c_str());
-        GameController::QuitLevel();
-        return;
+        for (auto& why : errors) engine::Log::Error("level %d (\"level-%s\"): %s", index, name.c_str(), why.c_str());
+        engine::Log::Error("level %d (\"level-%s\") is damaged; back to the menu, progress kept", index, name.c_str());
+        return false;
     }
     m_built = nullptr;
-    m_levelName = used;
+    m_levelName = name;
     for (auto& o : objects) {
         engine::Object* adopted = runtime->Adopt(std::move(o), &GetObject());
         if (!m_built) m_built = adopted;
     }
-    GameController::LevelReady();
-    TrackingManager::StartLevel(m_levelStart);
+    return true;
 }
 
 void LevelManager::OnFinish() {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Object;
+class SceneFile;
 }
 
 namespace velspan {
@@ -48,6 +49,11 @@ public:
     /// Checks a built level before it joins the scene: it must hold a red ball and a home of
     /// each ball's colour. Empty when sound, else what is wrong.
     static std::vector<std::string> CheckLevel(const engine::Object& level);
+
+    /// Builds a level template under this object, checked first; a damaged one (an unknown type, a
+    /// bad field or reference, no red ball, no homes) is logged with the level's index and name and
+    /// builds nothing. False when nothing was built.
+    bool BuildLevel(const engine::SceneFile& level, int index, const std::string& name);
 
     void Awake() override;
     void OnLoad();

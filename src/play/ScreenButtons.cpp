@@ -29,9 +29,10 @@ std::optional<engine::Vector2> ScreenButtons::Centre(const engine::Object& eleme
     if (!rect) return std::nullopt;
     const engine::RectF r = rect->GetRect();
     if (r.IsEmpty()) return std::nullopt;
-    engine::Vector2 local{r.x + r.w * 0.5f, r.y + r.h * 0.5f}, back;
-    if (!rect->ScreenToLocal(rect->LocalToScreen(local), back)) return std::nullopt;
-    return rect->LocalToScreen(local);
+    const engine::Vector2 screen = rect->LocalToScreen({r.x + r.w * 0.5f, r.y + r.h * 0.5f});
+    engine::Vector2 back;
+    if (!rect->ScreenToLocal(screen, back)) return std::nullopt;  // not laid out, or scaled to nothing
+    return screen;
 }
 
 bool ScreenButtons::Reachable(const engine::Object& element) {

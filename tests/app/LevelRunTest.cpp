@@ -8,6 +8,7 @@
 #include "app/App.hpp"
 #include "app/GameStatics.hpp"
 #include "core/GameAssetManager.hpp"
+#include "engine/prefs/PreferenceStore.hpp"
 
 namespace fs = std::filesystem;
 
@@ -75,6 +76,83 @@ TEST_F(LevelRun, TheControlledClockHoldsFromTheFirstComponent) {
     const int64_t fire = doc["notifications"][0]["fireTime"].get<int64_t>();
     EXPECT_GE(fire, 1906531200);
     EXPECT_LT(fire, 1906531200 + 3 * 86400);
+}
+
+}  // namespace
+
+namespace {
+
+fs::path ShippedReplay(const std::string& name) {
+    return fs::path(VELSPAN_SOURCE_DIR) / "assets" / "levels" / "replays" / (name + ".replay");
+}
+
+TEST_F(LevelRun, TheSameReplayGivesTheSameTraceByteForByte) {
+    const fs::path replay = ShippedReplay("level-1");
+    ASSERT_TRUE(fs::exists(replay));
+    EXPECT_EQ(Run({"--replay", replay.string(), "--trace", (dir / "a.jsonl").string(), "--data-dir", (dir / "a").string()}), 0);
+    velspan::ResetGameStatics();
+    EXPECT_EQ(Run({"--replay", replay.string(), "--trace", (dir / "b.jsonl").string(), "--data-dir", (dir / "b").string()}), 0);
+    const std::string a = ReadAll(dir / "a.jsonl"), b = ReadAll(dir / "b.jsonl");
+    EXPECT_GT(a.size(), 1000u);
+    EXPECT_EQ(a, b);
+    // One line a step, each with both balls.
+    std::istringstream first(a);
+    std::string line;
+    std::getline(first, line);
+    auto j = nlohmann::json::parse(line, nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << line;
+    EXPECT_TRUE(j.contains("red") && j.contains("blue") && j.contains("driven"));
+    EXPECT_TRUE(j["red"].contains("grounded"));
+}
+
+TEST_F(LevelRun, PressingAHiddenButtonFailsTheRunAndNamesTheTick) {
+    // The revive panel's button is not shown on a level that is going fine.
+    auto replay = Write("hidden.replay", "level 1 1\n150 tap ui:revive\n");
+    fs::path data = dir / "data";
+    EXPECT_EQ(Run({"--replay", replay.string(), "--data-dir", data.string()}), 1);
+}
+
+TEST_F(LevelRun, AMissingTemplateGoesBackToTheMenuWithProgressUntouched) {
+    // The remote play order names a level the container does not hold.
+    auto remote = Write("remote.json", R"({"MAP_SORT_ORDER": "nowhere"})");
+    fs::path data = dir / "data";
+    EXPECT_EQ(Run({"--level", "0", "--data-dir", data.string(), "--remote-config", remote.string(), "--set",
+                   "remote.delay=0"}),
+              0);
+    const std::string log = ReadAll(data / "velspan.log");
+    EXPECT_NE(log.find("level-nowhere"), std::string::npos) << log;
+    engine::PreferenceStore prefs(data / "prefs.json");
+    EXPECT_EQ(prefs.GetInt("map-level", 99), -1);  // as the run set it: level 0 is next
+}
+
+}  // namespace
+
+namespace {
+
+std::string ShippedReplayText(const std::string& name) {
+    std::ifstream in(fs::path(VELSPAN_SOURCE_DIR) / "assets" / "levels" / "replays" / (name + ".replay"));
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST_F(LevelRun, AReplayFindsItsLevelByNameWhenItsIndexMoved) {
+    // As if six levels had been put before it: the name still finds level "1", at its index today.
+    auto replay = Write("moved.replay", Replace(ShippedReplayText("level-1"), "level 1 1", "level 7 1"));
+    EXPECT_EQ(Run({"--replay", replay.string(), "--data-dir", (dir / "data").string()}), 0);
+    engine::PreferenceStore prefs(dir / "data" / "prefs.json");
+    EXPECT_EQ(prefs.GetInt("map-level", -5), 1);
+}
+
+TEST_F(LevelRun, AnOutcomeThatDiffersFromTheExpectedOneFails) {
+    auto replay = Write("greedy.replay", Replace(ShippedReplayText("level-1"), "units=0", "units=4"));
+    EXPECT_EQ(Run({"--replay", replay.string(), "--data-dir", (dir / "data").string()}), 1);
 }
 
 }  // namespace

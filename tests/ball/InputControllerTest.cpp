@@ -1,4 +1,5 @@
 #include "BallFixture.hpp"
+#include "ball/PadKeyboard.hpp"
 #include "play/MapConfig.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -17,6 +18,7 @@ protected:
         BallFixture::SetUp();
         Runtime().AddSystem(&input);
         ui = std::make_unique<engine::UiSystem>(Runtime(), &input);
+        Runtime().AddSystem(&keys);
         engine::Object* canvas = Runtime().CreateObject("Canvas");
         canvas->AddComponent<engine::Canvas>();
         canvas->AddComponent<engine::RectTransform>();
@@ -51,6 +53,7 @@ protected:
         InputController::jumpAction.Remove(this, 0);
         InputController::releaseMove.Remove(this, 0);
         InputController::switchAction.Remove(this, 0);
+        Runtime().RemoveSystem(&keys);
         ui.reset();
         Runtime().RemoveSystem(&input);
         BallFixture::TearDown();
@@ -90,6 +93,7 @@ protected:
 
     engine::Input input;
     std::unique_ptr<engine::UiSystem> ui;
+    PadKeyboard keys{input};
     engine::Object* pad = nullptr;
     InputController* controller = nullptr;
     std::vector<std::string> bus;

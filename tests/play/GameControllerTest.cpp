@@ -139,5 +139,23 @@ TEST_F(HubTest, FailureAndQuitCreditNothing) {
     EXPECT_EQ(MainModel::keyQuantity, 2);
 }
 
+TEST_F(HubTest, BelowTheRemoteBoundTheNextLevelLoadsAtOnce) {
+    // "NOT_BACK_TO_MAIN" 5: finishing index 3 (next 4) reloads the gameplay scene; index 5 goes to the menu.
+    MainModel::levelBackToMain = 5;
+    int reloads = -1;  // the first build opens it
+    Runtime().RegisterScene("GamePlay", [&](engine::Scene&) { ++reloads; return true; });
+    ASSERT_TRUE(Runtime().LoadSceneImmediate("GamePlay"));
+    MainModel::InitGameInfo();
+    MainModel::SaveMapLevel(3);
+    GameController::CompleteLevel();
+    Steps(2);
+    EXPECT_EQ(reloads, 1);
+    MainModel::InitGameInfo();
+    MainModel::SaveMapLevel(5);
+    GameController::CompleteLevel();
+    Steps(2);
+    EXPECT_EQ(reloads, 1);
+}
+
 }  // namespace
 }  // namespace velspan::testing

@@ -92,3 +92,59 @@ TEST_F(LevelChoiceTest, FinishStoresTheLevelJustPlayed) {
 
 }  // namespace
 }  // namespace velspan::testing
+
+namespace velspan::testing {
+namespace {
+
+class DamagedLevelTest : public BallFixture {
+protected:
+    // A level file: a red ball (the shipped template) and a red home, plus `extra` objects.
+    std::optional<engine::SceneFile> Level(const std::string& extra, bool ball = true, bool home = true) {
+        std::string objects;
+        if (ball) objects += R"({"instance": "ball", "name": "Red"},)";
+        if (home) objects += R"({"id": 50, "name": "Home", "components": [{"type": "ObjectHome"}]},)";
+        objects += extra;
+        if (!objects.empty() && objects.back() == ',') objects.pop_back();
+        std::vector<std::string> errors;
+        Runtime().SceneContext().Templates().Add("ball", nlohmann::json::parse(ReadSource("assets/templates/ball.json")));
+        auto file = engine::SceneFile::Parse(R"({"objects": [{"id": 1, "name": "level-9", "children": [)" + objects + "]}]}",
+                                             "level-9", errors);
+        if (file && !file->ExpandInstances(Runtime().SceneContext(), errors)) return std::nullopt;
+        return file;
+    }
+};
+
+TEST_F(DamagedLevelTest, ASoundLevelIsBuiltUnderTheManager) {
+    auto* manager = Runtime().CreateObject("Level Manager")->AddComponent<LevelManager>();
+    auto level = Level("");
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(manager->BuildLevel(*level, 9, "9"));
+    ASSERT_NE(manager->BuiltLevel(), nullptr);
+    EXPECT_EQ(manager->BuiltLevel()->GetParent(), &manager->GetObject());
+    EXPECT_EQ(manager->LevelName(), "9");
+}
+
+TEST_F(DamagedLevelTest, DamageBuildsNothing) {
+    struct Case {
+        const char* what;
+        std::string extra;
+        bool ball, home;
+    } cases[] = {
+        {"unknown type", R"({"name": "X", "components": [{"type": "ObjectNoSuchThing"}]})", true, true},
+        {"dangling reference", R"({"name": "X", "components": [{"type": "PlayerChild", "fields": {"player": {"ref": 404}}}]})", true, true},
+        {"no red ball", "", false, true},
+        {"no homes", "", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* manager = Runtime().CreateObject("Level Manager")->AddComponent<LevelManager>();
+        auto level = Level(c.extra, c.ball, c.home);
+        ASSERT_TRUE(level);
+        EXPECT_FALSE(manager->BuildLevel(*level, 9, "9"));
+        EXPECT_EQ(manager->BuiltLevel(), nullptr);
+        EXPECT_EQ(manager->GetObject().ChildCount(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace velspan::testing
