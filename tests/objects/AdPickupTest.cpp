@@ -35,7 +35,6 @@ protected:
         ObjectsFixture::SetUp();
         MainModel::totalHeart = 3;
         MainModel::levelCoin = 0;
-        AdsManager::activeMagnetGrant = [] { GameController::ActiveMagnet(); };
         GameController::activeMagnetEvent.Add(this, 1, [this] { ++magnets; });
     }
     void StartAds(Video video) {

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameStatics.hpp"
 #include "ball/CharacterController2D.hpp"
 #include "ball/Player.hpp"
 #include "ball/PlayerChild.hpp"
@@ -35,14 +36,14 @@ protected:
     void SetUp() override {
         ServicesFixture::SetUp();
         skeletons.LoadFolder(std::string(VELSPAN_SOURCE_DIR) + "/assets/skeletons");
-        GameController::ResetEvents();
+        ResetGameStatics();  // every hub as at start-up, the video grants in place
         MainModel::LoadUserInfo();
         GameController::triggerEvent.Add(this, 0, [this](const std::string& key, bool state) {
             triggers.push_back(key + (state ? ":1" : ":0"));
         });
     }
     void TearDown() override {
-        GameController::ResetEvents();
+        ResetGameStatics();
         SoundManager::ResetApi();
         ServicesFixture::TearDown();
     }
@@ -68,7 +69,7 @@ protected:
         scene["objects"][0]["components"][0]["fields"]["m_clips"] = clips;
         std::vector<std::string> errors;
         auto file = engine::SceneFile::FromJson(scene, "Sound.json", errors);
-        ASSERT_TRUE(file && file->BuildInto(runtime.ActiveScene(), nullptr, registry)) << ::testing::PrintToString(errors);
+        ASSERT_TRUE(file && file->BuildInto(runtime.ActiveScene(), nullptr, runtime.SceneContext())) << ::testing::PrintToString(errors);
     }
 
     // A ball as level objects see it: tagged "Player", a Player with its controller, whose movement
