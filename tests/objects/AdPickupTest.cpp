@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ObjectsFixture.hpp"
+#include "LevelObjectFixture.hpp"
 #include "core/GameExtension.hpp"
 #include "core/MainController.hpp"
 #include "core/SkinConfig.hpp"
@@ -29,10 +29,10 @@ std::string Name(const AdCase& c) {
     return std::string(type[static_cast<int>(c.type)]) + "_" + video[static_cast<int>(c.video)];
 }
 
-class AdPickupTest : public ObjectsFixture {
+class AdPickupTest : public LevelObjectFixture {
 protected:
     void SetUp() override {
-        ObjectsFixture::SetUp();
+        LevelObjectFixture::SetUp();
         MainModel::totalHeart = 3;
         MainModel::levelCoin = 0;
         GameController::activeMagnetEvent.Add(this, 1, [this] { ++magnets; });

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ObjectsFixture.hpp"
+#include "LevelObjectFixture.hpp"
 #include "core/GameExtension.hpp"
 #include "engine/draw/SpriteRenderer.hpp"
 #include "engine/physics/Collision2D.hpp"
@@ -15,7 +15,7 @@
 namespace velspan::testing {
 namespace {
 
-class CollectiblesTest : public ObjectsFixture {
+class CollectiblesTest : public LevelObjectFixture {
 protected:
     struct CoinParts {
         ObjectCoin* coin;

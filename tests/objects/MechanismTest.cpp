@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ObjectsFixture.hpp"
+#include "LevelObjectFixture.hpp"
 #include "objects/ObjectDoor.hpp"
 #include "objects/ObjectDoorRotate.hpp"
 #include "objects/ObjectElevator.hpp"
@@ -9,10 +9,10 @@
 namespace velspan::testing {
 namespace {
 
-class MechanismTest : public ObjectsFixture {
+class MechanismTest : public LevelObjectFixture {
 protected:
     void SetUp() override {
-        ObjectsFixture::SetUp();
+        LevelObjectFixture::SetUp();
         StartSound();
     }
     struct DoorParts {

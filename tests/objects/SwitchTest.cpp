@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ObjectsFixture.hpp"
+#include "LevelObjectFixture.hpp"
 #include "engine/draw/Camera2D.hpp"
 #include "engine/draw/Light2D.hpp"
 #include "engine/input/Input.hpp"
@@ -11,7 +11,7 @@
 namespace velspan::testing {
 namespace {
 
-class SwitchTest : public ObjectsFixture {
+class SwitchTest : public LevelObjectFixture {
 protected:
     struct Lever {
         ObjectSwitch* lever;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ObjectsFixture.hpp"
+#include "LevelObjectFixture.hpp"
 #include "objects/ObjectDoor.hpp"
 #include "objects/ObjectDoorRotate.hpp"
 #include "objects/ObjectElevator.hpp"
@@ -48,7 +48,7 @@ std::string Name(Consumer c) {
     return "?";
 }
 
-class TriggerPairTest : public ObjectsFixture, public ::testing::WithParamInterface<Pair> {
+class TriggerPairTest : public LevelObjectFixture, public ::testing::WithParamInterface<Pair> {
 protected:
     // One edge of the producer, then time for the consumer to move.
     struct Edge {
