@@ -19,6 +19,8 @@ bool PopupStore::HasRescueSkinCanGet() const {
 }
 
 void PopupStore::Awake() {
+    // The fly-in normally sits on the popup's own object.
+    if (!m_flyIn) m_flyIn = GetObject().GetComponent<RewardFlyIn>();
     if (engine::Toggle* t = m_togglePackage.Get()) Subscribe(t->onValueChanged, this, &PopupStore::TabPackageOnclick);
     if (engine::Toggle* t = m_togglePremium.Get()) Subscribe(t->onValueChanged, this, &PopupStore::TabPremiumSkinOnclick);
     if (engine::Toggle* t = m_toggleCoin.Get()) Subscribe(t->onValueChanged, this, &PopupStore::TabCoinSkinOnclick);

@@ -5,6 +5,7 @@
 #include "core/MainModel.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/scene/Object.hpp"
+#include "engine/scene/Runtime.hpp"
 #include "engine/tween/TransformTweens.hpp"
 #include "menu/PopupStore.hpp"
 #include "menu/TabStoreSkins.hpp"
@@ -48,6 +49,10 @@ void PopupUnlockSkin::BackOnclick() {
 
 void PopupUnlockSkin::HandOver() {
     MainController::ClosePopup(PopupType::UnlockSkin);
+    // The store's rescue page lives in the store's own scene data.
+    if (!m_tabStoreRescueSkins)
+        if (engine::Runtime* runtime = engine::Runtime::Current())
+            m_tabStoreRescueSkins = runtime->FindObjectOfType<TabStoreRescueSkins>(true);
     if (TabStoreRescueSkins* tab = m_tabStoreRescueSkins.Get(); tab && m_skinId >= 0) tab->newUnlockSkinRescue = m_skinId;
     PopupStore::m_openRescueSkin = true;
     MainController::OpenPopup(PopupType::Store);

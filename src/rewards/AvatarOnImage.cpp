@@ -13,7 +13,13 @@ void PutAvatarOnImage(int skin, engine::Image* image, bool nativeSize) {
         [target](const AvatarPicture& picture, bool native) {
             engine::Image* img = target.Get();
             if (!img || !picture.texture) return;
-            img->SetTexture(picture.texture);
+            // The picture alone: no tint, gradient or outline of the placeholder look.
+            engine::UiSprite look = img->GetSprite();
+            look.texture = picture.texture;
+            look.color = engine::Color::White();
+            look.gradient = engine::UiGradient::None;
+            look.outlineWidth = 0;
+            img->SetSprite(look);
             if (native) img->SetNativeSize();
         },
         nativeSize, image->Life());

@@ -46,6 +46,8 @@ std::vector<int> SkinsOf(const List& list) {
 }  // namespace
 
 void PopupDailyReward::Awake() {
+    // The fly-in normally sits on the popup's own object.
+    if (!m_flyIn) m_flyIn = GetObject().GetComponent<RewardFlyIn>();
     if (engine::Button* b = m_buttonClaim.Get()) Subscribe(b->onClick, this, &PopupDailyReward::ClaimOnclick);
     if (engine::Button* b = m_buttonClaimX2.Get()) Subscribe(b->onClick, this, &PopupDailyReward::ClaimX2Onclick);
     if (engine::Button* b = m_buttonSkip.Get()) Subscribe(b->onClick, this, &PopupDailyReward::WatchAdsNextDayOnClick);
@@ -145,9 +147,9 @@ void PopupDailyReward::RestartCycle() {
 }
 
 void PopupDailyReward::InitRewards() {
-    bool due = HasReward();
-    if (due && m_count >= DAY_7) RestartCycle();
+    const bool due = HasReward();
     m_due = due;
+    if (due && m_count >= DAY_7) RestartCycle();
     if (m_timer) ShowObject(m_timer.Get(), !due);
     if (m_buttonSkip) ShowObject(&m_buttonSkip->GetObject(), !due);
     if (due) ++m_count;
@@ -159,11 +161,13 @@ void PopupDailyReward::InitRewards() {
         if (b < m_count && b < DAYS - 1) SetBackground(tile, m_grayBackground);
         else if (kind < m_background.size()) SetBackground(tile, m_background[kind]);
     }
-    if (m_reclaim == 1 && TileCount() == DAYS) {
+    if (TileCount() == DAYS) {
+        // The skin tiles show the skins they give: drawn ones in a restarted cycle, else the fixed three.
+        const bool reclaim = m_reclaim == 1;
         auto icon = [this](int b) { return m_days[static_cast<size_t>(b)] ? m_days[static_cast<size_t>(b)]->FindChild("icon") : nullptr; };
-        SetAvatar(icon(DAY_COIN_SKIN), m_newCoinSkin, false);
-        SetAvatar(icon(DAY_RESCUE_SKIN), m_newRescueSkin, false);
-        SetAvatar(icon(DAY_7), m_newPremiumSkin, true);
+        SetAvatar(icon(DAY_COIN_SKIN), reclaim ? m_newCoinSkin : FIRST_CYCLE_SKINS[0], false);
+        SetAvatar(icon(DAY_RESCUE_SKIN), reclaim ? m_newRescueSkin : FIRST_CYCLE_SKINS[1], false);
+        SetAvatar(icon(DAY_7), reclaim ? m_newPremiumSkin : FIRST_CYCLE_SKINS[2], true);
     }
     if (m_buttonClaim) ShowObject(&m_buttonClaim->GetObject(), due);
     if (m_buttonClaimX2)
