@@ -1,6 +1,8 @@
 #include "menu/MenuPopupStandIn.hpp"
 
 #include "core/GameConstant.hpp"
+#include "core/GameExtension.hpp"
+#include "core/MainModel.hpp"
 #include "core/MainController.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/scene/Object.hpp"
@@ -14,6 +16,15 @@ void MenuPopupStandIn::Awake() {
     Subscribe(MainController::closePopupEvent, this, &MenuPopupStandIn::OnClosePopup);
     if (engine::Button* b = m_shopButton.Get()) Subscribe(b->onClick, this, &MenuPopupStandIn::ShopOnclick);
     if (engine::Button* b = m_dailyGiftButton.Get()) Subscribe(b->onClick, this, &MenuPopupStandIn::DailyRewardOnclick);
+    Subscribe(MainController::changeSkinEvent, this, &MenuPopupStandIn::OnChangeSkin);
+}
+
+void MenuPopupStandIn::Start() { OnChangeSkin(0, MainModel::currentSkin); }
+
+void MenuPopupStandIn::OnChangeSkin(int, int skin) {
+    const SkinInfo& info = MainModel::skinConfig.GetSkin(skin);
+    if (engine::SkeletonGraphic* red = m_playerRed.Get()) GameExtension::SetSkin(red, info.red);
+    if (engine::SkeletonGraphic* blue = m_playerBlue.Get()) GameExtension::SetSkin(blue, info.blue);
 }
 
 void MenuPopupStandIn::ShopOnclick() {
