@@ -31,7 +31,6 @@ class SoundFixture : public ModelFixture {
 protected:
     void SetUp() override {
         ModelFixture::SetUp();
-        SoundManager::ResetApi();
         MainModel::LoadUserInfo();
         for (const char* clip : {"click", "collect-coin", "music-main", "music-game-2"}) audio.AddClip(clip, ClipOf(0.5));
         audio.AddClip("ball-jump", ClipOf(2.0));
@@ -40,16 +39,12 @@ protected:
         engine::RegisterAudioComponents(registry);
         registry.Add<SoundManager>("SoundManager");
         registry.Add<AudioHelper>("AudioHelper");
-        f.runtime.RegisterScene("Loading", [&registry](engine::Scene& scene) {
+        f.runtime.RegisterScene("Loading", [&context = f.runtime.SceneContext()](engine::Scene& scene) {
             std::vector<std::string> errors;
             auto file = engine::SceneFile::Parse(SOUND_SCENE, "Loading.json", errors);
-            return file && file->BuildInto(scene, nullptr, registry);
+            return file && file->BuildInto(scene, nullptr, context);
         });
         for (const char* name : {"Main", "Game"}) f.runtime.RegisterScene(name, [](engine::Scene&) { return true; });
-    }
-    void TearDown() override {
-        SoundManager::ResetApi();
-        ModelFixture::TearDown();
     }
 
     // Starts the service as the start-up scene does, then moves on to the main menu.

@@ -53,7 +53,7 @@ protected:
         EXPECT_TRUE(file) << (errors.empty() ? "" : errors.front());
         if (!file) return nullptr;
         std::vector<engine::Object*> built;
-        EXPECT_TRUE(file->BuildInto(runtime.ActiveScene(), nullptr, runtime.Registry(), &built));
+        EXPECT_TRUE(file->BuildInto(runtime.ActiveScene(), nullptr, runtime.SceneContext(), &built));
         if (built.empty()) return nullptr;
         built.front()->SetActive(false);
         return built.front();

@@ -59,7 +59,7 @@ protected:
         auto file = engine::SceneFile::Parse(ReadSourceFile("assets/templates/" + name + ".json"), name, errors);
         EXPECT_TRUE(file);
         std::vector<engine::Object*> built;
-        file->BuildInto(m_runtime.ActiveScene(), m_canvas, m_runtime.Registry(), &built);
+        file->BuildInto(m_runtime.ActiveScene(), m_canvas, m_runtime.SceneContext(), &built);
         return built.empty() ? nullptr : built.front();
     }
     void Frames(int n) {
