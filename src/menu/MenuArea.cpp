@@ -3,6 +3,7 @@
 #include "core/GameConstant.hpp"
 #include "core/GameRegistry.hpp"
 #include "core/MainController.hpp"
+#include "menu/BallStoreUi.hpp"
 #include "menu/MainScenePlaceholder.hpp"
 #include "menu/MenuPopupStandIn.hpp"
 #include "menu/PopupStore.hpp"
@@ -24,6 +25,7 @@ void RegisterMenuArea(GameRegistry& registry) {
     registry.Component<StoreRescueSkinItem>("StoreRescueSkinItem");
     registry.Component<PopupUnlockSkin>("PopupUnlockSkin");
     registry.Component<MenuPopupStandIn>("MenuPopupStandIn");
+    registry.Component<BallStoreUi>("BallStoreUi");
     registry.Reset([] { PopupStore::m_openRescueSkin = false; });
     registry.Component<MainScenePlaceholder>("MainScenePlaceholder");
 

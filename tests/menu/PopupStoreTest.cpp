@@ -9,6 +9,7 @@
 #include "menu/TabStorePackages.hpp"
 #include "menu/TabStoreSkins.hpp"
 #include "engine/ui/Label.hpp"
+#include "engine/skeleton/SkeletonState.hpp"
 #include "engine/ui/Toggle.hpp"
 
 namespace velspan::testing {
@@ -307,6 +308,30 @@ TEST_F(PopupStoreTest, AnEmptyCatalogueListGivesNoCellsAndLeavesTheButtons) {
     EXPECT_TRUE(Rescue()->Cells().empty());
     EXPECT_EQ(Rescue()->Selected(), nullptr);
     EXPECT_FALSE(store->HasRescueSkinCanGet());
+}
+
+}  // namespace
+}  // namespace velspan::testing
+
+namespace velspan::testing {
+namespace {
+
+TEST_F(PopupStoreTest, PreviewBallsCheerAfterTwoSecondsOfIdleThenIdleAgain) {
+    Open();
+    ChooseTab(store->m_toggleCoin);
+    engine::SkeletonState& red = Coins()->m_skeletonRed->GetState();
+    EXPECT_EQ(red.GetCurrentAnimationName(), "idle");
+    Frames(2 * 60);
+    const std::string cheer(red.GetCurrentAnimationName());
+    EXPECT_NE(cheer, "idle");
+    Frames(2 * 60);  // every cheer lasts under 2 s
+    EXPECT_EQ(red.GetCurrentAnimationName(), "idle");
+    // Hidden during the wait and shown again: it still cheers 2 s later.
+    Close();
+    Open();
+    ChooseTab(store->m_toggleCoin);
+    Frames(2 * 60);
+    EXPECT_NE(red.GetCurrentAnimationName(), "idle");
 }
 
 }  // namespace
