@@ -25,7 +25,6 @@ public:
     static constexpr const char* KEY_NEW_PREMIUM_SKIN = "daily-reward-new-premium-skin";
     static constexpr int DAYS = 7;
     static constexpr float DAY7_HEARTS_DELAY = 0.5f;  // s between the day-7 coins and hearts
-    static constexpr int SKIP_SECONDS = 86400;
 
     static constexpr auto Fields() {
         using P = PopupDailyReward;
