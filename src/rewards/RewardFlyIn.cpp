@@ -157,13 +157,19 @@ void RewardFlyIn::Stop() {
     m_bonusHeartRoutine.Stop();
 }
 
-// Hidden with its host: the sequences end by themselves, the looping sound must be ended here.
+// Hidden with its host: the sequences end by themselves; the looping sound and the panels of a
+// run cut short are ended here, so the next showing starts clean.
 void RewardFlyIn::OnDisable() {
     if (m_rain) DestroyObject(m_rain->sound);
     m_rain.reset();
     m_coinTween.Kill();
+    Show(m_bonusCoin, false);
+    Show(m_bonusHeart, false);
 }
 
-void RewardFlyIn::OnDestroy() { OnDisable(); }
+void RewardFlyIn::OnDestroy() {
+    if (m_rain) DestroyObject(m_rain->sound);
+    m_rain.reset();
+}
 
 }  // namespace velspan
