@@ -124,7 +124,8 @@ TEST_F(PopupDailyRewardTest, DaySevenHeartsArePaidOnceAlsoWhenThePopupClosesAtOn
     ASSERT_EQ(popup->m_count, 6);
     const int hearts = MainModel::totalHeart;
     int flown = 0;
-    MainController::bonusHeartEvent.Add(this, 1, [&flown](int n) { flown += n; });
+    engine::Subscriptions heard;
+    heard.Add(MainController::bonusHeartEvent, this, 1, [&flown](int n) { flown += n; });
     ASSERT_TRUE(Tap(popup->m_buttonClaim.Get()));
     Hide();
     // Saved with the day taken, before any wait.
@@ -133,7 +134,6 @@ TEST_F(PopupDailyRewardTest, DaySevenHeartsArePaidOnceAlsoWhenThePopupClosesAtOn
     Frames(120);
     EXPECT_EQ(MainModel::totalHeart, hearts + 5);
     EXPECT_EQ(flown, 5) << "the fly-in is told once, half a second later";
-    MainController::bonusHeartEvent.Remove(this, 1);
 }
 
 TEST_F(PopupDailyRewardTest, ASecondClaimTheSameDayAndALateDoublePayoutGiveNothing) {
