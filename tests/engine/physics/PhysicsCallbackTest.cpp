@@ -71,6 +71,8 @@ TEST(PhysicsCallbacks, EnterComesOnceThenStaysThenExitWhenTheBallLeaves) {
 
 TEST(PhysicsCallbacks, DisabledColliderSendsItsExitsAfterTheChangeBeforeTheNextStep) {
     std::vector<std::string> log;
+    // Outlives the fixture: the runtime's teardown delivers exits to the probe too.
+    bool stateSeenByHandler = true;
     PhysicsFixture f;
     f.Floor();
     Object* ball = f.Ball({0, 0.5f});
@@ -79,7 +81,6 @@ TEST(PhysicsCallbacks, DisabledColliderSendsItsExitsAfterTheChangeBeforeTheNextS
     zone->AddComponent<CallbackLog>(&log);
     auto* zoneCollider = zone->GetComponent<BoxCollider2D>();
     f.Steps(5);
-    bool stateSeenByHandler = true;
     struct Probe : Component {
         BoxCollider2D* watched;
         bool* seen;
