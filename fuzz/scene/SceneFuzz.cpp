@@ -1,0 +1,55 @@
+// A scene file as the packer reads one: parsed, its instances expanded from the shipped templates
+// (and from itself, under the name "self", so recursion is reached too), then built detached with
+// the game's full component registry.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "FuzzGame.hpp"
+#include "FuzzTarget.hpp"
+#include "core/AssetContainer.hpp"
+#include "engine/scene/Object.hpp"
+#include "engine/scene/SceneFile.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+const std::map<std::string, json>& ShippedTemplates() {
+    static const std::map<std::string, json> library = [] {
+        std::map<std::string, json> out;
+        std::error_code error;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(VELSPAN_SOURCE_DIR "/assets/templates", error)) {
+            std::ifstream in(entry.path());
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            std::vector<std::string> errors;
+            if (auto file = engine::SceneFile::Parse(text, entry.path().filename().string(), errors))
+                out.emplace(velspan::AssetContainer::NameOfPath(entry.path().filename().string()), file->Document());
+        }
+        return out;
+    }();
+    return library;
+}
+
+}  // namespace
+
+VELSPAN_FUZZ_TARGET(scene) {
+    const engine::ComponentRegistry& registry = fuzz::GameRegistry();
+    std::vector<std::string> errors;
+    std::optional<engine::SceneFile> file = engine::SceneFile::Parse(fuzz::AsText(data, size), "fuzz.json", errors);
+    if (!file) return 0;
+    const json self = file->Document();
+    const engine::SceneFile::TemplateResolver resolve = [&self](const std::string& name) -> const json* {
+        if (name == "self") return &self;
+        auto it = ShippedTemplates().find(name);
+        return it == ShippedTemplates().end() ? nullptr : &it->second;
+    };
+    file->ExpandInstances(resolve, errors);
+    std::vector<std::unique_ptr<engine::Object>> built = file->BuildDetached(registry, errors);
+    if (!built.empty() && !errors.empty()) __builtin_trap();  // built means no error was found
+    return 0;
+}
