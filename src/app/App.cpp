@@ -15,7 +15,6 @@
 #include "engine/draw/DrawSystem.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/log/Log.hpp"
-#include "engine/physics/PhysicsLayers.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "engine/random/Random.hpp"
 #include "engine/render/RenderDevice.hpp"
@@ -130,10 +129,6 @@ bool App::InitEngine() {
 
 bool App::InitGame() {
     RegisterAllComponents(m_runtime->Registry());
-    engine::SceneFile::SetLayerResolver([](const std::string& name) -> std::optional<int> {
-        int layer = engine::PhysicsLayers::NameToLayer(name);
-        return layer < 0 ? std::nullopt : std::optional<int>(layer);
-    });
     // Headless runs finish their decryptions in start order, so every run is the same.
     GameAssetManager::SetDecryptOnWorker(!m_options.headless);
 
@@ -150,7 +145,7 @@ bool App::InitGame() {
     auto shared = std::make_shared<engine::SceneFile>(std::move(*file));
     engine::Runtime* runtime = m_runtime.get();
     m_runtime->RegisterScene(START_SCENE, [shared, runtime](engine::Scene& scene) {
-        return shared->BuildInto(scene, nullptr, runtime->Registry());
+        return shared->BuildInto(scene, nullptr, runtime->SceneContext());
     });
     if (!m_options.replay.empty()) {
         auto script = engine::InputScript::Load(m_options.replay);

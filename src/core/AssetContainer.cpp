@@ -97,7 +97,7 @@ bool AssetContainer::RegisterScene(const std::shared_ptr<const AssetContainer>& 
     if (!container || !container->FindScene()) return false;
     engine::Runtime* owner = &runtime;  // the runtime owns the builder, so it outlives it
     runtime.RegisterScene(container->SceneName(), [container, owner](engine::Scene& scene) {
-        return container->FindScene()->BuildInto(scene, nullptr, owner->Registry());
+        return container->FindScene()->BuildInto(scene, nullptr, owner->SceneContext());
     });
     return true;
 }

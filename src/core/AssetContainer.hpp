@@ -53,7 +53,7 @@ public:
     std::size_t FileCount() const { return m_files.size(); }
 
     // Registers the container's scene with the runtime under SceneName(), so it loads by name; the
-    // builder builds the scene file's objects through the runtime's registry. Keeps the container
+    // builder builds the scene file's objects with the runtime's SceneContext(). Keeps the container
     // alive for as long as the runtime keeps the builder. False when the container has no scene.
     static bool RegisterScene(const std::shared_ptr<const AssetContainer>& container, engine::Runtime& runtime);
 

@@ -40,10 +40,10 @@ protected:
         engine::RegisterAudioComponents(registry);
         registry.Add<SoundManager>("SoundManager");
         registry.Add<AudioHelper>("AudioHelper");
-        f.runtime.RegisterScene("Loading", [&registry](engine::Scene& scene) {
+        f.runtime.RegisterScene("Loading", [&context = f.runtime.SceneContext()](engine::Scene& scene) {
             std::vector<std::string> errors;
             auto file = engine::SceneFile::Parse(SOUND_SCENE, "Loading.json", errors);
-            return file && file->BuildInto(scene, nullptr, registry);
+            return file && file->BuildInto(scene, nullptr, context);
         });
         for (const char* name : {"Main", "Game"}) f.runtime.RegisterScene(name, [](engine::Scene&) { return true; });
     }

@@ -1,6 +1,7 @@
 #include "pack/BuildSources.hpp"
 
 #include <map>
+#include <string>
 
 #include "app/ComponentRegistration.hpp"
 #include "core/AssetContainer.hpp"
@@ -22,14 +23,14 @@ std::optional<engine::SceneFile> ParseFile(const std::filesystem::path& assetDir
     return engine::SceneFile::Parse(*text, path, errors);
 }
 
-// Resolves instances, then builds the file detached (nothing wakes) to check types, fields and
-// references; the built objects are thrown away.
-std::optional<json> ExpandAndCheck(engine::SceneFile file, const engine::SceneFile::TemplateResolver& resolve,
-                                   const engine::ComponentRegistry& registry, std::vector<std::string>& errors) {
+// Resolves instances, then builds the file detached (nothing wakes) to check types, layers, fields
+// and references; the built objects are thrown away.
+std::optional<json> ExpandAndCheck(engine::SceneFile file, const engine::SceneLoadContext& context,
+                                   std::vector<std::string>& errors) {
     const std::size_t before = errors.size();
     // Built even when an instance failed to resolve, so one run reports every problem of the file.
-    file.ExpandInstances(resolve, errors);
-    file.BuildDetached(registry, errors);
+    file.ExpandInstances(context, errors);
+    file.BuildDetached(context, errors);
     if (errors.size() != before) return std::nullopt;
     return file.Document();
 }
@@ -38,11 +39,12 @@ std::optional<json> ExpandAndCheck(engine::SceneFile file, const engine::SceneFi
 
 std::optional<SceneSources> ReadSceneSources(const std::filesystem::path& assetDir, std::vector<std::string>& errors) {
     const std::size_t before = errors.size();
-    // A throwaway runtime: the registry every scene of the game is built with.
+    // A throwaway runtime: its scene context is the one the game builds every scene with, its
+    // template library filled from templates/.
     engine::Runtime runtime;
     velspan::RegisterAllComponents(runtime.Registry());
+    engine::SceneLoadContext& context = runtime.SceneContext();
 
-    std::map<std::string, json> library;  // template name -> its document as written
     std::map<std::string, std::string> templatePaths;
     std::vector<engine::SceneFile> templates;
     for (const std::string& path : ListJsonFiles(assetDir, "templates", errors)) {
@@ -53,17 +55,13 @@ std::optional<SceneSources> ReadSceneSources(const std::filesystem::path& assetD
             errors.push_back(path + ": template name \"" + name + "\" is also used by " + it->second);
             continue;
         }
-        library.emplace(name, file->Document());
+        context.Templates().Add(name, file->Document());
         templates.push_back(std::move(*file));
     }
-    const engine::SceneFile::TemplateResolver resolve = [&library](const std::string& name) -> const json* {
-        auto it = library.find(name);
-        return it == library.end() ? nullptr : &it->second;
-    };
 
     SceneSources sources;
     sources.templateCount = templates.size();
-    for (engine::SceneFile& file : templates) ExpandAndCheck(std::move(file), resolve, runtime.Registry(), errors);
+    for (engine::SceneFile& file : templates) ExpandAndCheck(std::move(file), context, errors);
 
     for (const char* folder : {"scenes", "levels"}) {
         const bool levels = std::string(folder) == "levels";
@@ -74,7 +72,7 @@ std::optional<SceneSources> ReadSceneSources(const std::filesystem::path& assetD
             }
             std::optional<engine::SceneFile> file = ParseFile(assetDir, path, errors);
             if (!file) continue;
-            std::optional<json> expanded = ExpandAndCheck(std::move(*file), resolve, runtime.Registry(), errors);
+            std::optional<json> expanded = ExpandAndCheck(std::move(*file), context, errors);
             if (expanded) (levels ? sources.levels : sources.scenes).push_back({path, std::move(*expanded)});
         }
     }

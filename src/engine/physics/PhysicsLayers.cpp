@@ -26,8 +26,16 @@ constexpr std::array<std::string_view, P::COUNT> NAMES = [] {
     n[P::PICKUP] = "Pickup";
     n[P::MIRROR] = "Mirror";
     n[P::UI] = "UI";
+    n[P::ICE] = "Ice";
+    n[P::TARGET] = "Target";
     return n;
 }();
+
+struct Alias {
+    std::string_view name;
+    int layer;
+};
+constexpr Alias ALIASES[] = {{"Ball", P::PLAYER}, {"Zone", P::TRIGGER}};
 
 // Which layers meet. Pairs still need a dynamic body on one side, so static geometry never pairs
 // with static geometry whatever this says.
@@ -49,6 +57,10 @@ constexpr std::pair<int, int> PAIRS[] = {
     {P::MONSTER, P::MONSTER},
     // The magnet field pulls collectables only.
     {P::MAGNET, P::PICKUP},
+    // Ice is ground for whatever stands or rests on it; beams and bullets ignore it.
+    {P::ICE, P::DEFAULT}, {P::ICE, P::PLAYER}, {P::ICE, P::GROUND}, {P::ICE, P::TRIGGER}, {P::ICE, P::MONSTER},
+    // Targets meet what enters water or bumps a mirror; beams find them by ray, not by pairs.
+    {P::TARGET, P::DEFAULT}, {P::TARGET, P::PLAYER}, {P::TARGET, P::GROUND}, {P::TARGET, P::MONSTER},
 };
 
 constexpr std::array<uint32_t, P::COUNT> MATRIX = [] {
@@ -69,7 +81,21 @@ int PhysicsLayers::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
     for (int i = 0; i < COUNT; ++i)
         if (NAMES[i] == name) return i;
+    for (const Alias& alias : ALIASES)
+        if (alias.name == name) return alias.layer;
     return -1;
+}
+
+std::string PhysicsLayers::NameList() {
+    std::string list;
+    for (int i = 0; i < COUNT; ++i) {
+        if (NAMES[i].empty()) continue;
+        if (!list.empty()) list += ", ";
+        list += NAMES[i];
+        for (const Alias& alias : ALIASES)
+            if (alias.layer == i) list += " (" + std::string(alias.name) + ")";
+    }
+    return list;
 }
 
 bool PhysicsLayers::Collide(int layerA, int layerB) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -26,11 +27,16 @@ public:
     static constexpr int PICKUP = 10;  // coins, stars, keys and other collectables
     static constexpr int MIRROR = 11;  // laser mirrors and receivers
     static constexpr int UI = 12;      // interface hit boxes: touch nothing
+    static constexpr int ICE = 13;     // frozen water's solid: a floor for the balls that beams pass
+    static constexpr int TARGET = 14;  // what beams stop at and act on: mirrors, receivers, water
 
     // The name of a layer, or "" for an unnamed or out-of-range one.
     static std::string_view LayerToName(int layer);
-    // The number of a named layer (exact, case-sensitive), or -1.
+    // The number of a named layer (exact, case-sensitive), or -1. "Ball" and "Zone" are other
+    // names of Player and Trigger, the words level data uses for the balls and their zones.
     static int NameToLayer(std::string_view name);
+    // Every name NameToLayer knows, in layer order, for messages: "Default, Player (Ball), ...".
+    static std::string NameList();
     // Whether colliders on these layers make pairs (contacts or triggers). Symmetric.
     static bool Collide(int layerA, int layerB);
     // The mask of layers that collide with this one.

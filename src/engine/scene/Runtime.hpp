@@ -7,6 +7,7 @@
 
 #include "engine/scene/ComponentRegistry.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneLoadContext.hpp"
 #include "engine/task/MainThreadQueue.hpp"
 #include "engine/time/DelayedCalls.hpp"
 #include "engine/time/SequenceScheduler.hpp"
@@ -54,6 +55,8 @@ public:
     MainThreadQueue& MainThread() { return m_mainThread; }
     DelayedCalls& Delayed() { return m_delayed; }
     ComponentRegistry& Registry() { return m_registry; }
+    // What scene files are loaded with: this registry, the physics layer names and the templates.
+    SceneLoadContext& SceneContext() { return m_sceneContext; }
     TweenManager& Tweens() { return m_tweens; }
 
     Scene& ActiveScene() { return *m_active; }
@@ -119,6 +122,7 @@ private:
     const std::vector<Component*>& ComponentList();
 
     ComponentRegistry m_registry;
+    SceneLoadContext m_sceneContext{m_registry};
     TweenManager m_tweens;
     GameClock m_clock;
     SequenceScheduler m_sequences{m_clock};

@@ -11,16 +11,31 @@ namespace engine {
 namespace {
 using nlohmann::json;
 
-SceneFile::LayerResolver& LayerNames() {
-    static SceneFile::LayerResolver resolver;
-    return resolver;
+// Deeper trees are refused rather than followed: building and expanding recurse per level.
+constexpr int MAX_DEPTH = 200;
+// Layer numbers index 32-bit masks.
+constexpr int64_t MAX_LAYERS = 32;
+
+// Whether a value nests no deeper than limit; looks no deeper than that itself.
+bool NestsWithin(const json& j, int limit) {
+    if (!j.is_structured()) return true;
+    if (limit == 0) return false;
+    for (const json& v : j)
+        if (!NestsWithin(v, limit - 1)) return false;
+    return true;
+}
+
+// A value as a message shows it: short, whatever its type.
+std::string Shown(const json& j) {
+    std::string text = j.dump();
+    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
 }
 
 const std::set<std::string> OBJECT_KEYS = {"id", "name", "tag", "layer", "active", "transform",
                                            "components", "children", "instance", "overrides", "comment"};
 
 struct Builder {
-    const ComponentRegistry& registry;
+    const SceneLoadContext& context;
     const std::string& file;
     std::vector<std::string>& errors;
     std::map<int64_t, Object*> byId;
@@ -45,13 +60,34 @@ struct Builder {
         o.GetTransform().SetLocalScale(s);
     }
 
-    std::unique_ptr<Object> Build(const json& j, const std::string& parentPath) {
-        std::string name = j.value("name", std::string("Object"));
-        if (j.contains("name") && !j["name"].is_string()) Fail(parentPath, "object name must be a string");
-        std::string where = parentPath.empty() ? name : parentPath + "/" + name;
+    // An object's place for messages: its name under its parent's path, or, for an entry whose
+    // name cannot be read, its position in the list ("objects[2]", "Door/children[0]").
+    static std::string PathOf(const json& j, const std::string& parentPath, const std::string& slot) {
+        if (j.is_object()) {
+            auto it = j.find("name");
+            if (it == j.end()) return parentPath.empty() ? std::string("Object") : parentPath + "/Object";
+            if (it->is_string()) return parentPath.empty() ? it->get<std::string>() : parentPath + "/" + it->get<std::string>();
+        }
+        return parentPath.empty() ? slot : parentPath + "/" + slot;
+    }
+
+    std::unique_ptr<Object> Build(const json& j, const std::string& parentPath, const std::string& slot, int depth) {
+        const std::string where = PathOf(j, parentPath, slot);
+        if (!j.is_object()) {
+            Fail(where, "an object must be a JSON object, not " + Shown(j));
+            return nullptr;
+        }
+        if (depth > MAX_DEPTH) {
+            Fail(where, "objects nest deeper than " + std::to_string(MAX_DEPTH) + " levels");
+            return nullptr;
+        }
+        std::string name = "Object";
+        if (auto it = j.find("name"); it != j.end()) {
+            if (it->is_string()) name = it->get<std::string>();
+            else Fail(where, "\"name\" must be a string, not " + Shown(*it));
+        }
         auto o = std::make_unique<Object>(name);
-        if (!j.is_object()) { Fail(where, "an object must be a JSON object"); return o; }
-        if (j.contains("instance")) Fail(where, "instance of \"" + j["instance"].dump() + "\" was not resolved");
+        if (j.contains("instance")) Fail(where, "instance of " + Shown(j["instance"]) + " was not resolved");
         for (auto it = j.begin(); it != j.end(); ++it)
             if (!OBJECT_KEYS.count(it.key())) Fail(where, "unknown key " + it.key());
         if (j.contains("id")) {
@@ -64,11 +100,14 @@ struct Builder {
         }
         if (j.contains("layer")) {
             const json& l = j["layer"];
-            if (l.is_number_integer()) o->SetLayer(l.get<int>());
-            else if (l.is_string() && LayerNames()) {
-                if (auto n = LayerNames()(l.get<std::string>())) o->SetLayer(*n);
-                else Fail(where, "unknown layer " + l.dump());
-            } else Fail(where, "layer must be a number or a layer name");
+            if (l.is_number_integer()) {
+                if (l.get<int64_t>() >= 0 && l.get<int64_t>() < MAX_LAYERS) o->SetLayer(l.get<int>());
+                else Fail(where, "layer " + l.dump() + " is not one of 0 to " + std::to_string(MAX_LAYERS - 1));
+            } else if (l.is_string()) {
+                if (auto n = context.Layer(l.get<std::string>())) o->SetLayer(*n);
+                else if (context.KnownLayers().empty()) Fail(where, "unknown layer " + l.dump());
+                else Fail(where, "unknown layer " + l.dump() + " (the layers: " + context.KnownLayers() + ")");
+            } else Fail(where, "layer must be a whole number or a layer name");
         }
         if (j.contains("active")) {
             if (j["active"].is_boolean()) o->SetActive(j["active"].get<bool>());
@@ -85,18 +124,21 @@ struct Builder {
             const json& ch = j["children"];
             if (!ch.is_array()) Fail(where, "children must be a list");
             else
-                for (const json& c : ch) o->AddDetachedChild(Build(c, where));
+                for (std::size_t i = 0; i < ch.size(); ++i)
+                    if (auto child = Build(ch[i], where, "children[" + std::to_string(i) + "]", depth + 1))
+                        o->AddDetachedChild(std::move(child));
         }
         return o;
     }
 
     void BuildComponent(const json& c, Object& o, const std::string& where) {
-        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+        if (!c.is_object()) return Fail(where, "a component must be a JSON object, not " + Shown(c));
+        if (!c.contains("type") || !c["type"].is_string())
             return Fail(where, "a component needs a \"type\" name");
         std::string type = c["type"].get<std::string>();
-        const ComponentRegistry::Entry* entry = registry.Find(type);
+        const ComponentRegistry::Entry* entry = context.Registry().Find(type);
         if (!entry) return Fail(where, "unknown component type " + type);
-        auto comp = registry.Create(type);
+        auto comp = context.Registry().Create(type);
         if (c.contains("enabled")) {
             if (c["enabled"].is_boolean()) comp->SetEnabled(c["enabled"].get<bool>());
             else Fail(where + ": " + type, "enabled must be true or false");
@@ -145,33 +187,44 @@ void ShiftIds(json& j, int64_t offset) {
 }
 
 struct Expander {
-    const SceneFile::TemplateResolver& resolve;
+    const TemplateLibrary& templates;
     std::vector<std::string>& errors;
     const std::string& file;
     int64_t nextId;
     std::vector<std::string> stack;
 
-    bool Expand(json& obj) {
+    void Fail(const std::string& where, const std::string& why) { errors.push_back(file + ": " + where + ": " + why); }
+
+    // Expands obj and every instance below it; where names obj for messages.
+    bool Expand(json& obj, const std::string& where) {
+        if (!obj.is_object()) return true;  // the build reports it, naming its place
         bool ok = true;
-        if (obj.is_object() && obj.contains("instance")) ok = ExpandOne(obj) && ok;
-        if (obj.is_object() && obj.contains("children") && obj["children"].is_array())
-            for (auto& c : obj["children"]) ok = Expand(c) && ok;
+        if (obj.contains("instance")) ok = ExpandOne(obj, where) && ok;
+        if (obj.contains("children") && obj["children"].is_array()) {
+            json& children = obj["children"];
+            for (std::size_t i = 0; i < children.size(); ++i)
+                ok = Expand(children[i], Builder::PathOf(children[i], where, "children[" + std::to_string(i) + "]")) && ok;
+        }
         return ok;
     }
 
-    bool ExpandOne(json& obj) {
+    bool ExpandOne(json& obj, const std::string& where) {
         if (!obj["instance"].is_string()) {
-            errors.push_back(file + ": instance must name a template");
+            Fail(where, "instance must name a template, not " + Shown(obj["instance"]));
             return false;
         }
         std::string name = obj["instance"].get<std::string>();
         if (std::find(stack.begin(), stack.end(), name) != stack.end()) {
-            errors.push_back(file + ": template \"" + name + "\" places itself");
+            Fail(where, "template \"" + name + "\" places itself");
             return false;
         }
-        const json* tmpl = resolve ? resolve(name) : nullptr;
+        const json* tmpl = templates.Find(name);
         if (!tmpl || !tmpl->contains("objects") || !(*tmpl)["objects"].is_array() || (*tmpl)["objects"].size() != 1) {
-            errors.push_back(file + ": no template \"" + name + "\" with exactly one top object");
+            Fail(where, "no template \"" + name + "\" with exactly one top object");
+            return false;
+        }
+        if (!(*tmpl)["objects"][0].is_object()) {
+            Fail(where, "template \"" + name + "\": its top object must be a JSON object");
             return false;
         }
         json copy = (*tmpl)["objects"][0];
@@ -179,45 +232,77 @@ struct Expander {
         nextId += MaxId(copy) + 1;
         ShiftIds(copy, offset);
         stack.push_back(name);
-        bool ok = Expand(copy);
+        bool ok = Expand(copy, where);
         stack.pop_back();
         // The placement's own settings win over the template's.
         for (const char* key : {"name", "tag", "layer", "active"})
             if (obj.contains(key)) copy[key] = obj[key];
         if (obj.contains("id")) copy["id"] = obj["id"];
         else copy.erase("id");
-        if (obj.contains("transform") && obj["transform"].is_object())
-            for (auto& [k, v] : obj["transform"].items()) copy["transform"][k] = v;
-        if (obj.contains("overrides")) {
-            if (!obj["overrides"].is_object()) {
-                errors.push_back(file + ": overrides must map component types to fields");
+        if (obj.contains("transform")) {
+            if (!obj["transform"].is_object()) {
+                Fail(where, "transform must be an object");
+                ok = false;
+            } else if (copy.contains("transform") && !copy["transform"].is_object()) {
+                Fail(where, "template \"" + name + "\": transform must be an object");
                 ok = false;
             } else {
-                for (auto& [type, fields] : obj["overrides"].items()) {
-                    bool found = false;
-                    if (copy.contains("components"))
-                        for (auto& c : copy["components"])
-                            if (c.value("type", "") == type) {
-                                for (auto& [k, v] : fields.items()) c["fields"][k] = v;
-                                found = true;
-                                break;
-                            }
-                    if (!found) {
-                        errors.push_back(file + ": template \"" + name + "\" has no component " + type + " to override");
-                        ok = false;
-                    }
-                }
+                for (auto& [k, v] : obj["transform"].items()) copy["transform"][k] = v;
             }
         }
-        if (obj.contains("children") && obj["children"].is_array())
-            for (auto& c : obj["children"]) copy["children"].push_back(c);
+        if (obj.contains("overrides")) ok = Override(obj["overrides"], copy, name, where) && ok;
+        if (obj.contains("children")) {
+            if (!obj["children"].is_array()) {
+                Fail(where, "children must be a list");
+                ok = false;
+            } else if (copy.contains("children") && !copy["children"].is_array()) {
+                Fail(where, "template \"" + name + "\": children must be a list");
+                ok = false;
+            } else {
+                for (auto& c : obj["children"]) copy["children"].push_back(c);
+            }
+        }
         obj = std::move(copy);
+        return ok;
+    }
+
+    // Sets the placement's fields on the template copy's components, by component type.
+    bool Override(const json& overrides, json& copy, const std::string& name, const std::string& where) {
+        if (!overrides.is_object()) {
+            Fail(where, "overrides must map component types to fields");
+            return false;
+        }
+        json* components = copy.contains("components") && copy["components"].is_array() ? &copy["components"] : nullptr;
+        bool ok = true;
+        for (auto& [type, fields] : overrides.items()) {
+            if (!fields.is_object()) {
+                Fail(where, "overrides." + type + " must be an object of fields");
+                ok = false;
+                continue;
+            }
+            json* target = nullptr;
+            if (components)
+                for (json& c : *components)
+                    if (c.is_object() && c.contains("type") && c["type"].is_string() && c["type"] == type) {
+                        target = &c;
+                        break;
+                    }
+            if (!target) {
+                Fail(where, "template \"" + name + "\" has no component " + type + " to override");
+                ok = false;
+                continue;
+            }
+            if (target->contains("fields") && !(*target)["fields"].is_object()) {
+                Fail(where, "template \"" + name + "\": " + type + " fields must be an object");
+                ok = false;
+                continue;
+            }
+            for (auto& [k, v] : fields.items()) (*target)["fields"][k] = v;
+        }
         return ok;
     }
 };
 }  // namespace
-
-void SceneFile::SetLayerResolver(LayerResolver resolver) { LayerNames() = std::move(resolver); }
 
 std::optional<SceneFile> SceneFile::Parse(std::string_view text, std::string fileName, std::vector<std::string>& errors) {
     json doc = json::parse(text.begin(), text.end(), nullptr, false);
@@ -233,34 +318,43 @@ std::optional<SceneFile> SceneFile::FromJson(json document, std::string fileName
         errors.push_back(fileName + ": needs an \"objects\" list");
         return std::nullopt;
     }
+    // Every later walk over the document recurses; a tree this deep is no scene anyway.
+    if (!NestsWithin(document, 2 * MAX_DEPTH + 16)) {
+        errors.push_back(fileName + ": nests deeper than a scene file can");
+        return std::nullopt;
+    }
     SceneFile f;
     f.m_fileName = std::move(fileName);
     f.m_document = std::move(document);
     return f;
 }
 
-bool SceneFile::ExpandInstances(const TemplateResolver& resolve, std::vector<std::string>& errors) {
-    Expander ex{resolve, errors, m_fileName, MaxId(m_document) + 1, {}};
+bool SceneFile::ExpandInstances(const SceneLoadContext& context, std::vector<std::string>& errors) {
+    Expander ex{context.Templates(), errors, m_fileName, MaxId(m_document) + 1, {}};
     bool ok = true;
-    for (auto& o : m_document["objects"]) ok = ex.Expand(o) && ok;
+    json& objects = m_document["objects"];
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        ok = ex.Expand(objects[i], Builder::PathOf(objects[i], "", "objects[" + std::to_string(i) + "]")) && ok;
     return ok;
 }
 
-std::vector<std::unique_ptr<Object>> SceneFile::BuildDetached(const ComponentRegistry& registry,
+std::vector<std::unique_ptr<Object>> SceneFile::BuildDetached(const SceneLoadContext& context,
                                                               std::vector<std::string>& errors) const {
     size_t before = errors.size();
-    Builder b{registry, m_fileName, errors, {}, {}};
+    Builder b{context, m_fileName, errors, {}, {}};
     std::vector<std::unique_ptr<Object>> roots;
-    for (const json& o : m_document["objects"]) roots.push_back(b.Build(o, ""));
+    const json& objects = m_document["objects"];
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (auto root = b.Build(objects[i], "", "objects[" + std::to_string(i) + "]", 0)) roots.push_back(std::move(root));
     for (auto& fix : b.fixups) fix();
     if (errors.size() != before) roots.clear();
     return roots;
 }
 
-bool SceneFile::BuildInto(Scene& scene, Object* parent, const ComponentRegistry& registry,
+bool SceneFile::BuildInto(Scene& scene, Object* parent, const SceneLoadContext& context,
                           std::vector<Object*>* built) const {
     std::vector<std::string> errors;
-    auto roots = BuildDetached(registry, errors);
+    auto roots = BuildDetached(context, errors);
     if (!errors.empty()) {
         for (auto& e : errors) Log::Error("%s", e.c_str());
         return false;

@@ -7,25 +7,25 @@
 #include <vector>
 
 #include "engine/scene/ComponentRegistry.hpp"
+#include "engine/scene/SceneLoadContext.hpp"
 
 namespace engine {
 
 class Scene;
 
 // A scene or template file: a tree of objects in JSON.
-//   {"objects": [{"id": 1, "name": "Ball", "tag": "Player", "layer": "Player", "active": true,
+//   {"objects": [{"id": 1, "name": "Ball", "tag": "Player", "layer": "Ball", "active": true,
 //                 "transform": {"position": [0, 1], "rotation": 0, "scale": [1, 1]},
 //                 "components": [{"type": "Player", "enabled": true, "fields": {"m_target": {"ref": 2}}}],
 //                 "children": [...]},
 //                {"instance": "star", "id": 3, "name": "Star 1", "transform": {...},
 //                 "overrides": {"ObjectStar": {"playerType": 1}}}]}
 // Ids are local to the file; {"ref": id} fields point at objects of the same file. "instance"
-// places another template file, resolved before building (the packer does it once for all).
+// places another template file, resolved before building (the packer does it once for all). A
+// layer is a number or a name of the context's layers. Component types, layer names and templates
+// come from a SceneLoadContext: the game, the packer and tests pass their runtime's SceneContext().
 class SceneFile {
 public:
-    using TemplateResolver = std::function<const nlohmann::json*(const std::string& name)>;
-    using LayerResolver = std::function<std::optional<int>(const std::string& name)>;
-
     // Parses text; errors name the file. The name is the file stem.
     static std::optional<SceneFile> Parse(std::string_view text, std::string fileName,
                                           std::vector<std::string>& errors);
@@ -35,19 +35,17 @@ public:
     const std::string& FileName() const { return m_fileName; }
     const nlohmann::json& Document() const { return m_document; }
 
-    // Replaces every "instance" by a copy of its template, with fresh ids; false on a missing or
-    // recursive template.
-    bool ExpandInstances(const TemplateResolver& resolve, std::vector<std::string>& errors);
+    // Replaces every "instance" by a copy of the context's template of that name, with fresh ids;
+    // false on a missing or recursive template.
+    bool ExpandInstances(const SceneLoadContext& context, std::vector<std::string>& errors);
 
-    // Builds the file's top objects as detached trees. With any error (unknown component type,
-    // field of the wrong type, dangling reference) nothing is returned and errors says why.
-    std::vector<std::unique_ptr<Object>> BuildDetached(const ComponentRegistry& registry,
+    // Builds the file's top objects as detached trees. With any error (unknown component type or
+    // layer, field of the wrong type, dangling reference) nothing is returned and errors says why.
+    std::vector<std::unique_ptr<Object>> BuildDetached(const SceneLoadContext& context,
                                                        std::vector<std::string>& errors) const;
     // Builds into a scene (under parent, when given); logs and builds nothing on error.
-    bool BuildInto(Scene& scene, Object* parent, const ComponentRegistry& registry,
+    bool BuildInto(Scene& scene, Object* parent, const SceneLoadContext& context,
                    std::vector<Object*>* built = nullptr) const;
-
-    static void SetLayerResolver(LayerResolver resolver);
 
 private:
     std::string m_fileName;

@@ -169,7 +169,7 @@ TEST_F(AudioSourceTest, SceneDataSetsTheFieldsAndPlayOnAwakeStartsOnActivation) 
     auto file = SceneFile::Parse(text, "jingle.json", errors);
     ASSERT_TRUE(file) << errors.front();
     std::vector<Object*> built;
-    ASSERT_TRUE(file->BuildInto(f.runtime.ActiveScene(), nullptr, f.runtime.Registry(), &built));
+    ASSERT_TRUE(file->BuildInto(f.runtime.ActiveScene(), nullptr, f.runtime.SceneContext(), &built));
     auto* s = built.at(0)->GetComponent<AudioSource>();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->GetClip(), "half");

@@ -24,7 +24,7 @@ struct DrawSceneFile : ::testing::Test {
     std::vector<std::unique_ptr<Object>> Build(const std::string& objects, std::vector<std::string>& errors) {
         auto file = SceneFile::Parse(R"({"objects": [)" + objects + "]}", "draw-test.json", errors);
         if (!file) return {};
-        return file->BuildDetached(rt.runtime.Registry(), errors);
+        return file->BuildDetached(rt.runtime.SceneContext(), errors);
     }
 
     RuntimeFixture rt;

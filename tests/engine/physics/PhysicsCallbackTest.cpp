@@ -351,3 +351,63 @@ TEST(PhysicsCallbacks, ColliderDestroyedAloneAndSceneUnloadSendExitsWhileTheyAns
     f.Steps(2);
     EXPECT_EQ(f.World().ColliderCount(), 0u);
 }
+
+TEST(PhysicsCallbacks, ExitsGoOutBeforeEntersOfTheSameStep) {
+    std::vector<std::string> log;
+    PhysicsFixture f;
+    // The ball remembers the one zone it is in: an exit clears it, an enter sets it. Moving
+    // from one zone straight into the next must end in the next.
+    struct CurrentZone : Component {
+        std::string zone;
+        void OnTriggerEnter2D(Collider2D& other) override { zone = other.GetObject().GetName(); }
+        void OnTriggerExit2D(Collider2D& other) override {
+            if (zone == other.GetObject().GetName()) zone.clear();
+        }
+    };
+    Object* ball = f.Ball({0, 0});
+    ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    auto* current = ball->AddComponent<CurrentZone>();
+    ball->AddComponent<CallbackLog>(&log);
+    Zone(f, "first", {0, 0}, {2, 2})->AddComponent<CallbackLog>(&log);
+    Zone(f, "second", {6, 0}, {2, 2})->AddComponent<CallbackLog>(&log);
+    f.Steps(2);
+    ASSERT_EQ(current->zone, "first");
+    log.clear();
+    ball->GetTransform().SetPosition({6, 0});  // out of the first and into the second in one step
+    f.Steps(1);
+    EXPECT_EQ(current->zone, "second");
+    auto at = [&](const char* entry) { return std::find(log.begin(), log.end(), entry) - log.begin(); };
+    ASSERT_EQ(Count(log, "ball.TriggerExit:first"), 1);
+    ASSERT_EQ(Count(log, "ball.TriggerEnter:second"), 1);
+    EXPECT_LT(at("ball.TriggerExit:first"), at("ball.TriggerEnter:second"));
+    EXPECT_LT(at("first.TriggerExit:ball"), at("second.TriggerEnter:ball"));
+    EXPECT_LT(at("ball.TriggerExit:first"), at("second.TriggerEnter:ball"));
+}
+
+TEST(PhysicsCallbacks, AComponentAddedByAHandlerHearsOnlyLaterCallbacks) {
+    // The handler adds a listener to its own object while that object's callback goes out.
+    struct AddsListener : Component {
+        std::vector<std::string>* log;
+        explicit AddsListener(std::vector<std::string>* l) : log(l) {}
+        void Add() {
+            if (!GetObject().GetComponent<CallbackLog>()) GetObject().AddComponent<CallbackLog>(log);
+        }
+        void OnTriggerEnter2D(Collider2D&) override { Add(); }
+        void OnCollisionEnter2D(const Collision2D&) override { Add(); }
+    };
+    for (bool trigger : {true, false}) {
+        SCOPED_TRACE(trigger ? "trigger" : "collision");
+        std::vector<std::string> log;
+        PhysicsFixture f;
+        Object* pad = f.Make("pad", {0, 0}, PhysicsLayers::GROUND);
+        f.Box(pad, {4, 1}, trigger);
+        pad->AddComponent<AddsListener>(&log);
+        f.Ball({0, 1.2f});
+        f.Steps(40);
+        const std::string kind = trigger ? "Trigger" : "Collision";
+        EXPECT_EQ(Count(log, "pad." + kind + "Enter:ball"), 0) << "added during the enter it does not hear";
+        EXPECT_GT(Count(log, "pad." + kind + "Stay:ball"), 0) << "it hears the stays that follow";
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.front(), "pad." + kind + "Stay:ball");
+    }
+}

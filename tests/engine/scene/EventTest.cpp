@@ -59,3 +59,26 @@ TEST(EventTest, HandlersOfDestroyedOwnersAreSkipped) {
     EXPECT_EQ(seen, (std::vector<int>{301}));
     g_scoreEvent.Clear();
 }
+
+TEST(EventTest, RemoveTakesTheLastAddedMatchNotTheFirst) {
+    std::vector<int> seen;
+    RuntimeFixture f;
+    auto* a = f.runtime.CreateObject("a")->AddComponent<Listener>(&seen, 1);
+    auto* b = f.runtime.CreateObject("b")->AddComponent<Listener>(&seen, 2);
+    g_scoreEvent.Add(a, &Listener::OnScore);
+    g_scoreEvent.Add(b, &Listener::OnScore);
+    g_scoreEvent.Add(a, &Listener::OnScore);
+    g_scoreEvent.Remove(a, &Listener::OnScore);
+    g_scoreEvent.Raise(1);
+    EXPECT_EQ(seen, (std::vector<int>{101, 201})) << "a's first place is kept";
+    g_scoreEvent.Clear();
+
+    // Lambdas share an identity by (owner, tag): the later of two goes first.
+    Event<int> event;
+    std::vector<std::string> heard;
+    event.Add(&heard, 7, [&heard](int) { heard.push_back("early"); });
+    event.Add(&heard, 7, [&heard](int) { heard.push_back("late"); });
+    event.Remove(&heard, 7);
+    event.Raise(0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"early"}));
+}

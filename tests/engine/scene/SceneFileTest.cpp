@@ -2,6 +2,7 @@
 
 #include "SceneFixture.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/physics/PhysicsLayers.hpp"
 #include "engine/scene/SceneFile.hpp"
 
 using namespace engine;
@@ -53,7 +54,7 @@ TEST(SceneFileTest, BuildsTreeWithFieldsDefaultsAndReferences) {
     auto file = f.Parse(TREE, errors);
     ASSERT_TRUE(file);
     std::vector<Object*> built;
-    ASSERT_TRUE(file->BuildInto(f.runtime.ActiveScene(), nullptr, f.runtime.Registry(), &built));
+    ASSERT_TRUE(file->BuildInto(f.runtime.ActiveScene(), nullptr, f.runtime.SceneContext(), &built));
     ASSERT_EQ(built.size(), 2u);
     Object* platform = built[0];
     Object* rider = platform->FindChild("Rider");
@@ -103,7 +104,7 @@ TEST(SceneFileTest, RejectsBadFilesNamingFileObjectAndField) {
         auto file = f.Parse(c.text, errors);
         if (file) {
             Log::CaptureBegin();
-            EXPECT_FALSE(file->BuildInto(f.runtime.ActiveScene(), nullptr, f.runtime.Registry())) << c.text;
+            EXPECT_FALSE(file->BuildInto(f.runtime.ActiveScene(), nullptr, f.runtime.SceneContext())) << c.text;
             std::string log = Log::CaptureEnd();
             EXPECT_NE(log.find(c.expected), std::string::npos) << log;
             EXPECT_TRUE(f.runtime.ActiveScene().Roots().empty()) << "a rejected file builds nothing";
@@ -126,9 +127,10 @@ TEST(SceneFileTest, InstancesPlaceTemplatesWithOverridesAndFreshIds) {
         {"id": 2, "name": "Door", "components": [{"type": "Mover", "fields": {"m_target": {"ref": 1}}}]}]})",
                         errors);
     ASSERT_TRUE(file);
-    ASSERT_TRUE(file->ExpandInstances([&](const std::string& n) { return n == "star" ? &star : nullptr; }, errors));
+    ASSERT_TRUE(f.runtime.SceneContext().Templates().Add("star", star));
+    ASSERT_TRUE(file->ExpandInstances(f.runtime.SceneContext(), errors));
     std::vector<Object*> built;
-    ASSERT_TRUE(file->BuildInto(f.runtime.ActiveScene(), nullptr, f.runtime.Registry(), &built));
+    ASSERT_TRUE(file->BuildInto(f.runtime.ActiveScene(), nullptr, f.runtime.SceneContext(), &built));
     ASSERT_EQ(built.size(), 3u);
     EXPECT_EQ(built[0]->GetName(), "Star A");
     EXPECT_EQ(built[0]->GetTag(), "star");
@@ -142,7 +144,7 @@ TEST(SceneFileTest, InstancesPlaceTemplatesWithOverridesAndFreshIds) {
 
     std::vector<std::string> missing;
     auto bad = f.Parse(R"({"objects": [{"instance": "ghost"}]})", missing);
-    EXPECT_FALSE(bad->ExpandInstances([](const std::string&) { return nullptr; }, missing));
+    EXPECT_FALSE(bad->ExpandInstances(f.runtime.SceneContext(), missing));
     EXPECT_NE(missing.back().find("ghost"), std::string::npos);
 }
 
@@ -151,7 +153,7 @@ TEST(SceneFileTest, CloneRemapsInnerReferencesAndKeepsOuterOnes) {
     std::vector<std::string> errors;
     auto file = f.Parse(TREE, errors);
     std::vector<Object*> built;
-    ASSERT_TRUE(file->BuildInto(f.runtime.ActiveScene(), nullptr, f.runtime.Registry(), &built));
+    ASSERT_TRUE(file->BuildInto(f.runtime.ActiveScene(), nullptr, f.runtime.SceneContext(), &built));
     Object* platform = built[0];
     Object* outside = built[1];
     Object* copy = f.runtime.Instantiate(*platform, Vector3{10, 0, 0});
@@ -166,4 +168,38 @@ TEST(SceneFileTest, CloneRemapsInnerReferencesAndKeepsOuterOnes) {
     EXPECT_FALSE(riderCopy->IsActiveSelf());
     EXPECT_EQ(m->awakeCount, 1);
     EXPECT_FLOAT_EQ(m->m_speed, 4);
+}
+
+TEST(SceneFileTest, LayerNamesComeFromTheContext) {
+    SceneFileFixture f;
+    std::vector<std::string> errors;
+    auto file = f.Parse(R"({"objects": [{"name": "Floor", "layer": "Ground"}, {"name": "Red", "layer": "Ball"},
+        {"name": "Coin", "layer": "Zone"}, {"name": "Pool", "layer": "Target"}, {"name": "Numbered", "layer": 3}]})",
+                        errors);
+    ASSERT_TRUE(file);
+    auto built = file->BuildDetached(f.runtime.SceneContext(), errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    ASSERT_EQ(built.size(), 5u);
+    EXPECT_EQ(built[0]->GetLayer(), PhysicsLayers::GROUND);
+    EXPECT_EQ(built[1]->GetLayer(), PhysicsLayers::PLAYER);
+    EXPECT_EQ(built[2]->GetLayer(), PhysicsLayers::TRIGGER);
+    EXPECT_EQ(built[3]->GetLayer(), PhysicsLayers::TARGET);
+    EXPECT_EQ(built[4]->GetLayer(), 3);
+
+    // A misspelt name says which names there are.
+    auto misspelt = f.Parse(R"({"objects": [{"name": "Floor", "layer": "ground"}]})", errors);
+    EXPECT_TRUE(misspelt->BuildDetached(f.runtime.SceneContext(), errors).empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("level-test.json: Floor: unknown layer \"ground\" (the layers: Default, "),
+              std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("Ground"), std::string::npos) << errors[0];
+
+    // Another context, other names: the file builds with whatever context it is given.
+    SceneLoadContext own(f.runtime.Registry(),
+                         [](std::string_view name) { return name == "deep" ? std::optional<int>(9) : std::nullopt; }, "");
+    errors.clear();
+    auto other = f.Parse(R"({"objects": [{"name": "Sea", "layer": "deep"}, {"name": "Floor", "layer": "Ground"}]})", errors);
+    EXPECT_TRUE(other->BuildDetached(own, errors).empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "level-test.json: Floor: unknown layer \"Ground\"");
 }

@@ -22,7 +22,7 @@ protected:
         std::vector<Object*> built;
         auto file = SceneFile::Parse(text, "hud.json", errors);
         if (!file) return built;
-        auto trees = file->BuildDetached(m_rt.runtime.Registry(), errors);
+        auto trees = file->BuildDetached(m_rt.runtime.SceneContext(), errors);
         for (auto& tree : trees) built.push_back(m_rt.runtime.Adopt(std::move(tree)));
         return built;
     }
