@@ -172,18 +172,23 @@ int64_t MaxId(const json& j) {
     return m;
 }
 
-// Shifts every id and {"ref": id} in a template copy by offset.
-void ShiftIds(json& j, int64_t offset) {
+// Shifts every id and {"ref": id} in a template copy by offset; false when one would overflow.
+bool ShiftIds(json& j, int64_t offset) {
+    auto shift = [offset](json& v) {
+        int64_t shifted = 0;
+        if (__builtin_add_overflow(v.get<int64_t>(), offset, &shifted)) return false;
+        v = shifted;
+        return true;
+    };
+    bool ok = true;
     if (j.is_object()) {
-        if (j.contains("id") && j["id"].is_number_integer()) j["id"] = j["id"].get<int64_t>() + offset;
-        if (j.size() == 1 && j.contains("ref") && j["ref"].is_number_integer()) {
-            j["ref"] = j["ref"].get<int64_t>() + offset;
-            return;
-        }
-        for (auto& [k, v] : j.items()) ShiftIds(v, offset);
+        if (j.contains("id") && j["id"].is_number_integer()) ok = shift(j["id"]) && ok;
+        if (j.size() == 1 && j.contains("ref") && j["ref"].is_number_integer()) return shift(j["ref"]) && ok;
+        for (auto& [k, v] : j.items()) ok = ShiftIds(v, offset) && ok;
     } else if (j.is_array()) {
-        for (auto& v : j) ShiftIds(v, offset);
+        for (auto& v : j) ok = ShiftIds(v, offset) && ok;
     }
+    return ok;
 }
 
 struct Expander {
@@ -192,6 +197,7 @@ struct Expander {
     const std::string& file;
     int64_t nextId;
     std::vector<std::string> stack;
+    std::size_t expandedChildren = 0;  // of the copy ExpandOne made last
 
     void Fail(const std::string& where, const std::string& why) { errors.push_back(file + ": " + where + ": " + why); }
 
@@ -199,16 +205,21 @@ struct Expander {
     bool Expand(json& obj, const std::string& where) {
         if (!obj.is_object()) return true;  // the build reports it, naming its place
         bool ok = true;
-        if (obj.contains("instance")) ok = ExpandOne(obj, where) && ok;
+        std::size_t first = 0;
+        if (obj.contains("instance")) {
+            ok = ExpandOne(obj, where) && ok;
+            first = expandedChildren;
+        }
         if (obj.contains("children") && obj["children"].is_array()) {
             json& children = obj["children"];
-            for (std::size_t i = 0; i < children.size(); ++i)
+            for (std::size_t i = first; i < children.size(); ++i)
                 ok = Expand(children[i], Builder::PathOf(children[i], where, "children[" + std::to_string(i) + "]")) && ok;
         }
         return ok;
     }
 
     bool ExpandOne(json& obj, const std::string& where) {
+        expandedChildren = 0;
         if (!obj["instance"].is_string()) {
             Fail(where, "instance must name a template, not " + Shown(obj["instance"]));
             return false;
@@ -228,9 +239,12 @@ struct Expander {
             return false;
         }
         json copy = (*tmpl)["objects"][0];
-        int64_t offset = nextId;
-        nextId += MaxId(copy) + 1;
-        ShiftIds(copy, offset);
+        const int64_t offset = nextId;
+        if (__builtin_add_overflow(nextId, MaxId(copy), &nextId) || __builtin_add_overflow(nextId, 1, &nextId) ||
+            !ShiftIds(copy, offset)) {
+            Fail(where, "the ids of template \"" + name + "\" run past the largest id");
+            return false;
+        }
         stack.push_back(name);
         bool ok = Expand(copy, where);
         stack.pop_back();
@@ -251,6 +265,8 @@ struct Expander {
             }
         }
         if (obj.contains("overrides")) ok = Override(obj["overrides"], copy, name, where) && ok;
+        // The template's children are expanded already; the caller goes on with the placement's own.
+        expandedChildren = copy.contains("children") && copy["children"].is_array() ? copy["children"].size() : 0;
         if (obj.contains("children")) {
             if (!obj["children"].is_array()) {
                 Fail(where, "children must be a list");
@@ -330,7 +346,12 @@ std::optional<SceneFile> SceneFile::FromJson(json document, std::string fileName
 }
 
 bool SceneFile::ExpandInstances(const SceneLoadContext& context, std::vector<std::string>& errors) {
-    Expander ex{context.Templates(), errors, m_fileName, MaxId(m_document) + 1, {}};
+    int64_t firstFree = 0;
+    if (__builtin_add_overflow(MaxId(m_document), 1, &firstFree)) {
+        errors.push_back(m_fileName + ": ids must leave room below the largest id for template copies");
+        return false;
+    }
+    Expander ex{context.Templates(), errors, m_fileName, firstFree, {}};
     bool ok = true;
     json& objects = m_document["objects"];
     for (std::size_t i = 0; i < objects.size(); ++i)

@@ -203,3 +203,33 @@ TEST(SceneFileTest, LayerNamesComeFromTheContext) {
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0], "level-test.json: Floor: unknown layer \"Ground\"");
 }
+
+TEST(SceneFileTest, ExpansionReportsEachFaultOnceAndIdsNeverOverflow) {
+    SceneFileFixture f;
+    SceneLoadContext& context = f.runtime.SceneContext();
+    ASSERT_TRUE(context.Templates().Add("crate", nlohmann::json::parse(
+        R"({"objects": [{"id": 1, "name": "Crate", "children": [{"instance": "ghost", "name": "Lid"}]}]})")));
+    ASSERT_TRUE(context.Templates().Add("huge", nlohmann::json::parse(
+        R"({"objects": [{"id": 9223372036854775807, "name": "Huge"}]})")));
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"instance": "crate", "name": "Crate 1", "children": [{"name": "Extra"}]}]})",
+         "level-test.json: Crate 1/Lid: no template \"ghost\" with exactly one top object"},
+        {R"({"objects": [{"instance": "huge", "name": "Huge 1"}]})",
+         "level-test.json: Huge 1: the ids of template \"huge\" run past the largest id"},
+        {R"({"objects": [{"id": 9223372036854775807, "name": "Last"}, {"instance": "crate"}]})",
+         "level-test.json: ids must leave room below the largest id for template copies"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<std::string> errors;
+        auto file = f.Parse(c.text, errors);
+        ASSERT_TRUE(file);
+        EXPECT_FALSE(file->ExpandInstances(context, errors));
+        ASSERT_EQ(errors.size(), 1u) << errors.back();
+        EXPECT_EQ(errors[0], c.expected);
+    }
+}
