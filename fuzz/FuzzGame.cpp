@@ -1,26 +1,24 @@
 #include "FuzzGame.hpp"
 
-#include <optional>
-#include <string>
-
 #include "app/ComponentRegistration.hpp"
-#include "engine/physics/PhysicsLayers.hpp"
 #include "engine/scene/Runtime.hpp"
-#include "engine/scene/SceneFile.hpp"
 
 namespace fuzz {
+namespace {
 
-const engine::ComponentRegistry& GameRegistry() {
+engine::Runtime& GameRuntime() {
+    // Lives as long as the process, as the registry's users do.
     static engine::Runtime* runtime = [] {
-        auto* made = new engine::Runtime();  // lives as long as the process, as the registry's users do
+        auto* made = new engine::Runtime();
         velspan::RegisterAllComponents(made->Registry());
-        engine::SceneFile::SetLayerResolver([](const std::string& name) -> std::optional<int> {
-            const int layer = engine::PhysicsLayers::NameToLayer(name);
-            return layer < 0 ? std::nullopt : std::optional<int>(layer);
-        });
         return made;
     }();
-    return runtime->Registry();
+    return *runtime;
 }
+
+}  // namespace
+
+const engine::ComponentRegistry& GameRegistry() { return GameRuntime().Registry(); }
+const engine::SceneLoadContext& GameSceneContext() { return GameRuntime().SceneContext(); }
 
 }  // namespace fuzz

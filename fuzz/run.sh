@@ -22,8 +22,10 @@ for target in "${targets[@]}"; do
   mapfile -t seeds < "$build/fuzz/$target.seeds"
   existing=()
   for dir in "${seeds[@]}"; do [ -d "$dir" ] && existing+=("$dir"); done
+  dict=()
+  case "$target" in cipher|input_script) ;; *) dict=(-dict=fuzz/json.dict) ;; esac
   echo "== fuzzing $target for ${seconds}s"
-  "$build/fuzz/velspan-fuzz-$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+  "$build/fuzz/velspan-fuzz-$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 "${dict[@]}" \
     -artifact_prefix="fuzz/$target/crashes/" "$corpus" "${existing[@]}" || status=1
 done
 exit $status

@@ -1,5 +1,5 @@
-// An asset container's decrypted payload: loaded and checked, then its scene and every other file
-// built detached with the game's full component registry, as loading the scene would.
+// An asset container's decrypted payload: loaded and checked, then its scene built detached with
+// the game's scene-load context, as loading the scene would.
 #include <string>
 #include <vector>
 
@@ -9,10 +9,10 @@
 #include "engine/scene/Object.hpp"
 
 VELSPAN_FUZZ_TARGET(container) {
-    const engine::ComponentRegistry& registry = fuzz::GameRegistry();
+    const engine::SceneLoadContext& context = fuzz::GameSceneContext();
     std::vector<std::string> errors;
     auto container = velspan::AssetContainer::Load({data, size}, "fuzz", errors);
     if (!container) return 0;
-    if (const engine::SceneFile* scene = container->FindScene()) scene->BuildDetached(registry, errors);
+    if (const engine::SceneFile* scene = container->FindScene()) scene->BuildDetached(context, errors);
     return 0;
 }

@@ -1,6 +1,6 @@
 // A scene file as the packer reads one: parsed, its instances expanded from the shipped templates
 // (and from itself, under the name "self", so recursion is reached too), then built detached with
-// the game's full component registry.
+// the game's full component registry and layer names.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,18 +38,14 @@ const std::map<std::string, json>& ShippedTemplates() {
 }  // namespace
 
 VELSPAN_FUZZ_TARGET(scene) {
-    const engine::ComponentRegistry& registry = fuzz::GameRegistry();
     std::vector<std::string> errors;
     std::optional<engine::SceneFile> file = engine::SceneFile::Parse(fuzz::AsText(data, size), "fuzz.json", errors);
     if (!file) return 0;
-    const json self = file->Document();
-    const engine::SceneFile::TemplateResolver resolve = [&self](const std::string& name) -> const json* {
-        if (name == "self") return &self;
-        auto it = ShippedTemplates().find(name);
-        return it == ShippedTemplates().end() ? nullptr : &it->second;
-    };
-    file->ExpandInstances(resolve, errors);
-    std::vector<std::unique_ptr<engine::Object>> built = file->BuildDetached(registry, errors);
+    engine::SceneLoadContext context(fuzz::GameRegistry());
+    for (const auto& [name, document] : ShippedTemplates()) context.Templates().Add(name, document);
+    context.Templates().Add("self", file->Document());
+    file->ExpandInstances(context, errors);
+    std::vector<std::unique_ptr<engine::Object>> built = file->BuildDetached(context, errors);
     if (!built.empty() && !errors.empty()) __builtin_trap();  // built means no error was found
     return 0;
 }
