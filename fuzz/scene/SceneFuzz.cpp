@@ -44,8 +44,10 @@ VELSPAN_FUZZ_TARGET(scene) {
     engine::SceneLoadContext context(fuzz::GameRegistry());
     for (const auto& [name, document] : ShippedTemplates()) context.Templates().Add(name, document);
     context.Templates().Add("self", file->Document());
+    // Built even when an instance failed to expand, as the packer does to report every problem.
     file->ExpandInstances(context, errors);
+    const std::size_t before = errors.size();
     std::vector<std::unique_ptr<engine::Object>> built = file->BuildDetached(context, errors);
-    if (!built.empty() && !errors.empty()) __builtin_trap();  // built means no error was found
+    if (!built.empty() && errors.size() != before) __builtin_trap();  // built means the build found no error
     return 0;
 }
