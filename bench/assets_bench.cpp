@@ -7,6 +7,7 @@
 
 #include "app/ComponentRegistration.hpp"
 #include "core/AssetContainer.hpp"
+#include "core/DecodeString.hpp"
 #include "core/GameAssetManager.hpp"
 #include "core/GameConstant.hpp"
 #include "engine/crypto/PayloadCipher.hpp"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/art/RegisterArt.hpp"
+#include "app/GameAreas.hpp"
 #include "engine/draw/Camera2D.hpp"
 #include "engine/draw/DrawSystem.hpp"
 #include "engine/draw/SpriteRenderer.hpp"

@@ -1,11 +1,12 @@
 #include "ball/BallArea.hpp"
 
 #include "core/GameRegistry.hpp"
+#include "ball/art/BallDrawer.hpp"
 
 namespace velspan {
 
 void RegisterBallArea(GameRegistry& registry) {
-    (void)registry;
+    registry.Drawer<BallDrawer>("ball", registry.Looks());
 }
 
 }  // namespace velspan

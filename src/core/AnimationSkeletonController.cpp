@@ -62,13 +62,13 @@ float AnimationSkeletonController::DurationAnimation(const std::string& name) {
 }
 
 void AnimationSkeletonController::RegisterEvent() {
-    if (engine::SkeletonState* state = State()) state->animationEvent.Add(this, &AnimationSkeletonController::HandleEvent);
+    // The skeleton may go first: its state's events go with it.
+    if (engine::SkeletonAnimation* skeleton = skeletonAnim.Get())
+        m_animationEvents.Add(skeleton->GetState().animationEvent, this, &AnimationSkeletonController::HandleEvent,
+                              skeleton->Life());
 }
 
-void AnimationSkeletonController::UnRegisterEvent() {
-    if (engine::SkeletonState* state = State())
-        state->animationEvent.Remove(this, &AnimationSkeletonController::HandleEvent);
-}
+void AnimationSkeletonController::UnRegisterEvent() { m_animationEvents.Clear(); }
 
 void AnimationSkeletonController::HandleEvent(engine::TrackEntry&, const engine::SkeletonEvent&) {}
 

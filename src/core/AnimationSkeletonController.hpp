@@ -56,6 +56,7 @@ private:
     engine::SkeletonState* State();
 
     int _length = 0;
+    engine::Subscriptions m_animationEvents;  // RegisterEvent's handler, off again in UnRegisterEvent
 };
 
 }  // namespace velspan

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/DecodeString.hpp"
 #include "core/GameConstant.hpp"
 #include "core/GameUtils.hpp"
 #include "engine/crypto/Base64.hpp"
@@ -87,8 +88,14 @@ const std::filesystem::path& GameAssetManager::ResourceDir() { return ResourceDi
 void GameAssetManager::SetDecryptOnWorker(bool onWorker) { DecryptOnWorkerSetting() = onWorker; }
 bool GameAssetManager::DecryptOnWorker() { return DecryptOnWorkerSetting(); }
 
+void GameAssetManager::ResetStatics() {
+    api.Reset();
+    updateEvent.Clear();
+    completeEvent.Clear();
+}
+
 void GameAssetManager::Awake() {
-    if (!api) api = this;
+    api.Bind(this);
     if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->DontDestroyOnLoad(&GetObject());
 }
 
@@ -97,7 +104,7 @@ void GameAssetManager::Start() {
 }
 
 void GameAssetManager::OnDestroy() {
-    if (api == this) api = nullptr;  // no caller may reach a destroyed loader
+    api.Unbind(this);  // no caller may reach a destroyed loader
 }
 
 engine::Sequence GameAssetManager::LoadContainers() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/AssetContainer.hpp"
+#include "core/ServiceBinding.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Event.hpp"
 
@@ -33,7 +34,7 @@ public:
     // Shown by the start-up screen when the containers cannot be loaded.
     static constexpr const char* LOAD_FAILED_MESSAGE = "The game data could not be loaded. Please reinstall the game.";
 
-    static inline GameAssetManager* api = nullptr;        // the first instance created
+    static inline ServiceBinding<GameAssetManager> api{};  // the first instance that woke
     static inline engine::Event<float> updateEvent;       // loading progress, 0.8 to 1
     static inline engine::Event<> completeEvent;          // once, when all three containers are loaded
 
@@ -46,6 +47,9 @@ public:
     // delivered in start order, which headless runs and tests rely on.
     static void SetDecryptOnWorker(bool onWorker);
     static bool DecryptOnWorker();
+
+    /// Forgets the bound loader and empties both events (ResetGameStatics).
+    static void ResetStatics();
 
     void Awake() override;
     void Start() override;

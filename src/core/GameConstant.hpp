@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <velspan/Passphrase.hpp>
 
 namespace velspan {
 
@@ -129,10 +128,6 @@ inline constexpr const char* AUDIO_UNLOCK_DOOR = "door_unlock";
 inline constexpr int COIN_RATIO = 5;         // coins credited per collected coin unit
 inline constexpr int BONUS_HEART_ADS = 1;    // hearts granted by the "ads-heart" video
 inline constexpr int BONUS_COIN_ADS = 500;   // coins granted by the "ads-coins-500" video
-
-// Pass phrase of the encrypted resources. A build setting (VELSPAN_PASSPHRASE_FILE), so a release
-// build can use its own; never log or print it.
-inline constexpr const char* DECODE_STRING = VELSPAN_BUILD_PASSPHRASE;
 
 // Continuation of a rewarded video, run after its reward has been granted.
 using GameCallback = std::function<void()>;

@@ -23,9 +23,8 @@ void LoadingScene::Start() {
     MainModel::LoadConfig(GameAssetManager::ReadResource(m_storeConfig).value_or(""),
                           GameAssetManager::ReadResource(m_skinConfig).value_or(""));
 
-    GameAssetManager::updateEvent.Add(this, &LoadingScene::OnProcessUpdate);
-    GameAssetManager::completeEvent.Add(this, &LoadingScene::OnLoadResourceComplete);
-    m_subscribed = true;
+    Subscribe(GameAssetManager::updateEvent, this, &LoadingScene::OnProcessUpdate);
+    Subscribe(GameAssetManager::completeEvent, this, &LoadingScene::OnLoadResourceComplete);
 
     if (engine::Slider* bar = m_process.Get()) {
         bar->SetValue(0);
@@ -48,12 +47,6 @@ void LoadingScene::Update() {
         label->SetText(loader->FailureMessage());
         label->GetObject().SetActive(true);
     }
-}
-
-void LoadingScene::OnDestroy() {
-    if (!m_subscribed) return;
-    GameAssetManager::updateEvent.Remove(this, &LoadingScene::OnProcessUpdate);
-    GameAssetManager::completeEvent.Remove(this, &LoadingScene::OnLoadResourceComplete);
 }
 
 // The progress values reach no display: the bar shows only its own 3 s tween.

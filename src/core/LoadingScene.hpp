@@ -29,13 +29,11 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     void OnProcessUpdate(float value);
     void OnLoadResourceComplete();
 
 private:
-    bool m_subscribed = false;
     bool m_failureShown = false;
 };
 

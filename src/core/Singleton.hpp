@@ -5,6 +5,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "core/ServiceBinding.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Handle.hpp"
@@ -29,7 +30,8 @@ public:
         engine::Runtime* runtime = engine::Runtime::Current();
         if (!runtime) return nullptr;
         if (T* found = runtime->template FindObjectOfType<T>(true)) {
-            s_instance = found;
+            s_instance.Reset();
+            s_instance.Bind(found);
             return found;
         }
         const std::string name = TypeName();
@@ -37,7 +39,8 @@ public:
         engine::Object* host = runtime->CreateObject(name);
         runtime->DontDestroyOnLoad(host);
         T* made = host->template AddComponent<T>();
-        s_instance = made;
+        s_instance.Reset();
+        s_instance.Bind(made);
         return made;
     }
 
@@ -46,9 +49,8 @@ public:
 
     static void ResetInstance() { s_instance.Reset(); }
 
-    void Awake() override {
-        if (!s_instance.Get()) s_instance = static_cast<T*>(this);
-    }
+    void Awake() override { s_instance.Bind(static_cast<T*>(this)); }
+    void OnDestroy() override { s_instance.Unbind(static_cast<T*>(this)); }
 
 private:
     static std::string TypeName() {
@@ -59,7 +61,7 @@ private:
         return name;
     }
 
-    static inline engine::Handle<T> s_instance{};
+    static inline ServiceBinding<T> s_instance{};
 };
 
 }  // namespace velspan

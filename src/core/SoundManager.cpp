@@ -58,6 +58,11 @@ void SoundManager::ApplicationPause(bool paused) {
     if (paused) MainModel::SaveAllInfo();
 }
 
+void SoundManager::OnDestroy() {
+    s_api.Unbind(this);
+    Singleton<SoundManager>::OnDestroy();
+}
+
 void SoundManager::ResetApi() {
     s_api.Reset();
     ResetInstance();
@@ -66,26 +71,21 @@ void SoundManager::ResetApi() {
 void SoundManager::Awake() {
     Singleton<SoundManager>::Awake();
     if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->DontDestroyOnLoad(&GetObject());
-    if (!s_api) {
-        s_api = this;
+    if (!s_api && s_api.Bind(this)) {
         if (engine::DeviceServices* services = engine::DeviceServices::Current()) {
+            // Only while that device is still the bound one: a device torn down first took its
+            // events along.
             engine::DeviceInfo& device = services->Device();
-            device.quitEvent.Add(this, &SoundManager::OnApplicationQuit);
-            device.pauseEvent.Add(this, &SoundManager::OnApplicationPause);
-            m_device = &device;
+            const auto bound = [&device] {
+                engine::DeviceServices* current = engine::DeviceServices::Current();
+                return current && &current->Device() == &device;
+            };
+            Subscribe(device.quitEvent, this, &SoundManager::OnApplicationQuit, bound);
+            Subscribe(device.pauseEvent, this, &SoundManager::OnApplicationPause, bound);
         }
     }
     LoadCache();
     m_duration.clear();
-}
-
-void SoundManager::OnDestroy() {
-    // Only while that device is still the bound one: a device torn down first took its events along.
-    engine::DeviceServices* services = engine::DeviceServices::Current();
-    if (!m_device || !services || &services->Device() != m_device) return;
-    services->Device().quitEvent.Remove(this, &SoundManager::OnApplicationQuit);
-    services->Device().pauseEvent.Remove(this, &SoundManager::OnApplicationPause);
-    m_device = nullptr;
 }
 
 std::string SoundManager::GetClip(const std::string& clipName) const {

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/ServiceBinding.hpp"
 #include "core/Singleton.hpp"
 #include "engine/audio/AudioSource.hpp"
 #include "engine/scene/Field.hpp"
@@ -75,7 +76,7 @@ private:
     void OnApplicationQuit() { ApplicationQuit(); }
     void OnApplicationPause(bool paused) { ApplicationPause(paused); }
 
-    static inline engine::Handle<SoundManager> s_api{};
+    static inline ServiceBinding<SoundManager> s_api{};  // the first instance that woke
 
     engine::Handle<engine::Object> m_audioTemplate;  // source + AudioHelper; may be inactive
     std::vector<std::string> m_clips;                // every clip of the game; empty: all the audio system has
@@ -88,7 +89,6 @@ private:
     bool m_soundHeld = false;
     std::map<std::string, float> m_durationConfig{{"collect-coin", 0.1f}};  // s between two starts
     std::map<std::string, double> m_duration;  // game time (s) of each clip's last PlaySound start
-    const engine::DeviceInfo* m_device = nullptr;  // whose quit and pause events it hears; never dereferenced
 };
 
 }  // namespace velspan

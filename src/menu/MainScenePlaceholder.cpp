@@ -16,20 +16,13 @@ namespace velspan {
 
 void MainScenePlaceholder::Start() {
     if (!MainController::ConfigLoaded()) return;  // back to "Loading" first
-    m_started = true;
     ShowWallet();
-    if (engine::Button* play = m_playButton.Get()) play->onClick.Add(this, &MainScenePlaceholder::PlayOnclick);
-    if (engine::Button* video = m_videoButton.Get()) video->onClick.Add(this, &MainScenePlaceholder::VideoOnclick);
-    MainController::updateCoinEvent.Add(this, &MainScenePlaceholder::OnUpdateCoin);
-    MainController::noVideoRewardEvent.Add(this, &MainScenePlaceholder::OnNoVideo);
-}
-
-void MainScenePlaceholder::OnDestroy() {
-    if (!m_started) return;
-    if (engine::Button* play = m_playButton.Get()) play->onClick.Remove(this, &MainScenePlaceholder::PlayOnclick);
-    if (engine::Button* video = m_videoButton.Get()) video->onClick.Remove(this, &MainScenePlaceholder::VideoOnclick);
-    MainController::updateCoinEvent.Remove(this, &MainScenePlaceholder::OnUpdateCoin);
-    MainController::noVideoRewardEvent.Remove(this, &MainScenePlaceholder::OnNoVideo);
+    if (engine::Button* play = m_playButton.Get())
+        Subscribe(play->onClick, this, &MainScenePlaceholder::PlayOnclick, play->Life());
+    if (engine::Button* video = m_videoButton.Get())
+        Subscribe(video->onClick, this, &MainScenePlaceholder::VideoOnclick, video->Life());
+    Subscribe(MainController::updateCoinEvent, this, &MainScenePlaceholder::OnUpdateCoin);
+    Subscribe(MainController::noVideoRewardEvent, this, &MainScenePlaceholder::OnNoVideo);
 }
 
 void MainScenePlaceholder::ShowWallet() {

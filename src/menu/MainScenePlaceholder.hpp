@@ -21,7 +21,6 @@ public:
     }
 
     void Start() override;
-    void OnDestroy() override;
     void PlayOnclick();
     void VideoOnclick();
     void OnUpdateCoin(int coin);
@@ -30,7 +29,6 @@ public:
 private:
     void ShowWallet();
 
-    bool m_started = false;
     bool m_played = false;  // a button acts once
 };
 

@@ -1,11 +1,32 @@
 #include "menu/MenuArea.hpp"
 
+#include "core/GameConstant.hpp"
 #include "core/GameRegistry.hpp"
+#include "core/MainController.hpp"
+#include "menu/MainScenePlaceholder.hpp"
 
 namespace velspan {
 
 void RegisterMenuArea(GameRegistry& registry) {
-    (void)registry;
+    registry.Component<MainScenePlaceholder>("MainScenePlaceholder");
+
+    // Rewarded videos of the menu and the store.
+    namespace C = GameConstant;
+    registry.Grant(C::ADS_HEART, [] { MainController::BonusHeart(C::BONUS_HEART_ADS); });
+    registry.GrantAmount(C::ADS_HEART_ONLY, MainController::BonusHeart);
+    registry.GrantAmount(C::ADS_COIN_ONLY, MainController::UpdateCoin);
+    registry.GrantAmount(C::ADS_SPECIAL_SHOP_BUY_COIN, MainController::UpdateCoin);
+    registry.Grant(C::ADS_COINS_500, [] { MainController::BonusCoin(C::BONUS_COIN_ADS); });
+    registry.Grant(C::ADS_COIN_HEART, [coin = AdsGrants::WithMapAmount("coin", MainController::UpdateCoin),
+                                       heart = AdsGrants::WithMapAmount("heart", MainController::UpdateHeart)](
+                                          const std::string& placement, const AdsData& data) {
+        coin(placement, data);
+        heart(placement, data);
+    });
+    registry.GrantAmount(C::ADS_TRY_SKIN, MainController::TrySkin);
+    const auto getSkin = [](int skin) { MainController::BuyCoinSkin(0, skin); };
+    registry.GrantAmount(C::ADS_GET_SKIN, getSkin);
+    registry.GrantAmount(C::ADS_SPECIAL_SHOP_BUY_SKIN, getSkin);
 }
 
 }  // namespace velspan

@@ -19,11 +19,8 @@ void GamePlayPlaceholder::Start() {
         bool known = GameAssetManager::api && GameAssetManager::api->GetLevel(std::to_string(level));
         info->SetText("Level " + std::to_string(level + 1) + (known ? "" : " (not in this build yet)"));
     }
-    if (engine::Button* back = m_backButton.Get()) back->onClick.Add(this, &GamePlayPlaceholder::BackOnclick);
-}
-
-void GamePlayPlaceholder::OnDestroy() {
-    if (engine::Button* back = m_backButton.Get()) back->onClick.Remove(this, &GamePlayPlaceholder::BackOnclick);
+    if (engine::Button* back = m_backButton.Get())
+        Subscribe(back->onClick, this, &GamePlayPlaceholder::BackOnclick, back->Life());
 }
 
 void GamePlayPlaceholder::BackOnclick() {

@@ -19,7 +19,6 @@ public:
     }
 
     void Start() override;
-    void OnDestroy() override;
     void BackOnclick();
 
 private:

@@ -1,11 +1,29 @@
 #include "rewards/RewardsArea.hpp"
 
+#include "core/GameConstant.hpp"
 #include "core/GameRegistry.hpp"
+#include "core/MainController.hpp"
+#include "services/AdsManager.hpp"
+#include "rewards/ChestDrawer.hpp"
+#include "rewards/CoverDrawer.hpp"
+#include "rewards/TryFrameDrawer.hpp"
 
 namespace velspan {
 
 void RegisterRewardsArea(GameRegistry& registry) {
-    (void)registry;
+    registry.Drawer<ChestDrawer>("chest");
+    registry.Drawer<CoverDrawer>("cover");
+    registry.Drawer<TryFrameDrawer>("try-frame");
+
+    // Rewarded videos of the reward popups.
+    namespace C = GameConstant;
+    registry.Grant(C::ADS_GET_KEY_TREASURE, [] { MainController::UpdateKeyTreasure(AdsManager::KEY_TREASURE_ADS); });
+    registry.Grant(C::ADS_LUCKY_SPIN, MainController::DoLuckySpin);
+    registry.Grant(C::ADS_X2_LEVEL_REWARD, MainController::X2LevelReward);
+    registry.Grant(C::ADS_DAILY_REWARD_X2, MainController::ClaimX2DailyReward);
+    registry.Grant(C::ADS_SKIP_DAILY_GIFT, MainController::SkipDailyGift);
+    registry.GrantNothing(C::ADS_GET_CHEST_INGAME);  // the popup's continuation opens the chest
+    registry.GrantNothing(C::ADS_X2_SPIN_CHEST);
 }
 
 }  // namespace velspan

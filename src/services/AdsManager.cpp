@@ -27,45 +27,17 @@ constexpr const char* META_DATA_KEYS[] = {
     "network_d_is_child_directed_coppa",
 };
 
-std::optional<int> DatumOf(const AdsManager::AdsData& data) {
-    if (const int* value = std::get_if<int>(&data)) return *value;
-    return std::nullopt;
-}
-
-std::optional<int> MapValueOf(const AdsManager::AdsData& data, const std::string& key) {
-    const auto* map = std::get_if<std::map<std::string, int>>(&data);
-    if (!map) return std::nullopt;
-    auto it = map->find(key);
-    if (it == map->end()) return std::nullopt;
-    return it->second;
-}
-
-// A placement that needs a datum and got none grants nothing of it; the request goes on.
-void WithDatum(const std::string& placement, const std::optional<int>& datum, const std::function<void(int)>& grant) {
-    if (!datum) {
-        engine::Log::Warning("ads: %s came without its amount; nothing granted", placement.c_str());
-        return;
-    }
-    grant(*datum);
-}
-
-void Run(const std::function<void()>& hook, const char* what) {
-    if (hook) hook();
-    else engine::Log::Warning("ads: no level hub to %s", what);
-}
-
 }  // namespace
 
 void AdsManager::Awake() {
     if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->DontDestroyOnLoad(&GetObject());
     m_adsShowing = false;
-    if (Instance && Instance != this) {
+    if (!Instance.Bind(this)) {
         // It would answer every service event a second time: grants and reports twice.
         engine::Log::Warning("ads: a second AdsManager stays idle; the first one serves");
         return;
     }
-    Instance = this;
-    Subscribe();
+    SubscribeServices();
     engine::AdService* ads = Ads();
     if (!ads) {
         engine::Log::Warning("ads: no device services; no ads in this run");
@@ -76,43 +48,26 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::OnDestroy() {
-    Unsubscribe();
-    if (Instance == this) Instance = nullptr;
+    m_services = nullptr;
+    Instance.Unbind(this);
 }
 
-void AdsManager::Subscribe() {
+void AdsManager::SubscribeServices() {
     engine::DeviceServices* services = engine::DeviceServices::Current();
     if (!services) return;
     m_services = services;
-    engine::AdService& ads = services->Ads();
-    ads.rewardedVideoAdOpenedEvent.Add(this, &AdsManager::OnRewardedVideoAdOpened);
-    ads.rewardedVideoAdClosedEvent.Add(this, &AdsManager::RewardedVideoAdClosedEvent);
-    ads.rewardedVideoAdRewardedEvent.Add(this, &AdsManager::RewardedVideoAdRewardedEvent);
-    ads.rewardedVideoAdShowFailedEvent.Add(this, &AdsManager::RewardedVideoAdShowFailedEvent);
-    ads.impressionDataReadyEvent.Add(this, &AdsManager::ImpressionSuccessEvent);
-    ads.bannerAdLoadedEvent.Add(this, &AdsManager::onBannerAdLoadedEvent);
-    ads.bannerAdLoadFailedEvent.Add(this, &AdsManager::BannerAdLoadFailedEvent);
-    ads.impressionDataReadyEvent.Add(this, &AdsManager::OnImpressionSuccess);
-    services->Device().pauseEvent.Add(this, &AdsManager::OnApplicationPause);
-}
-
-void AdsManager::Unsubscribe() {
     // A bundle that is gone, or no longer bound, has no lists left to leave.
-    if (!m_services || engine::DeviceServices::Current() != m_services) {
-        m_services = nullptr;
-        return;
-    }
-    engine::AdService& ads = m_services->Ads();
-    ads.rewardedVideoAdOpenedEvent.Remove(this, &AdsManager::OnRewardedVideoAdOpened);
-    ads.rewardedVideoAdClosedEvent.Remove(this, &AdsManager::RewardedVideoAdClosedEvent);
-    ads.rewardedVideoAdRewardedEvent.Remove(this, &AdsManager::RewardedVideoAdRewardedEvent);
-    ads.rewardedVideoAdShowFailedEvent.Remove(this, &AdsManager::RewardedVideoAdShowFailedEvent);
-    ads.impressionDataReadyEvent.Remove(this, &AdsManager::ImpressionSuccessEvent);
-    ads.bannerAdLoadedEvent.Remove(this, &AdsManager::onBannerAdLoadedEvent);
-    ads.bannerAdLoadFailedEvent.Remove(this, &AdsManager::BannerAdLoadFailedEvent);
-    ads.impressionDataReadyEvent.Remove(this, &AdsManager::OnImpressionSuccess);
-    m_services->Device().pauseEvent.Remove(this, &AdsManager::OnApplicationPause);
-    m_services = nullptr;
+    const auto bound = [services] { return engine::DeviceServices::Current() == services; };
+    engine::AdService& ads = services->Ads();
+    Subscribe(ads.rewardedVideoAdOpenedEvent, this, &AdsManager::OnRewardedVideoAdOpened, bound);
+    Subscribe(ads.rewardedVideoAdClosedEvent, this, &AdsManager::RewardedVideoAdClosedEvent, bound);
+    Subscribe(ads.rewardedVideoAdRewardedEvent, this, &AdsManager::RewardedVideoAdRewardedEvent, bound);
+    Subscribe(ads.rewardedVideoAdShowFailedEvent, this, &AdsManager::RewardedVideoAdShowFailedEvent, bound);
+    Subscribe(ads.impressionDataReadyEvent, this, &AdsManager::ImpressionSuccessEvent, bound);
+    Subscribe(ads.bannerAdLoadedEvent, this, &AdsManager::onBannerAdLoadedEvent, bound);
+    Subscribe(ads.bannerAdLoadFailedEvent, this, &AdsManager::BannerAdLoadFailedEvent, bound);
+    Subscribe(ads.impressionDataReadyEvent, this, &AdsManager::OnImpressionSuccess, bound);
+    Subscribe(services->Device().pauseEvent, this, &AdsManager::OnApplicationPause, bound);
 }
 
 engine::AdService* AdsManager::Ads() const {
@@ -242,34 +197,7 @@ engine::Sequence AdsManager::WaitLateReward() {
 }
 
 void AdsManager::Grant(const std::string& placement, const AdsData& data) {
-    namespace C = GameConstant;
-    const std::optional<int> datum = DatumOf(data);
-    if (placement == C::ADS_HEART) MainController::BonusHeart(C::BONUS_HEART_ADS);
-    else if (placement == C::ADS_HEART_ONLY) WithDatum(placement, datum, MainController::BonusHeart);
-    else if (placement == C::ADS_COIN_ONLY || placement == C::ADS_SPECIAL_SHOP_BUY_COIN)
-        WithDatum(placement, datum, MainController::UpdateCoin);
-    else if (placement == C::ADS_COINS_500) MainController::BonusCoin(C::BONUS_COIN_ADS);
-    else if (placement == C::ADS_COIN_HEART) {
-        WithDatum(placement, MapValueOf(data, "coin"), MainController::UpdateCoin);
-        WithDatum(placement, MapValueOf(data, "heart"), MainController::UpdateHeart);
-    } else if (placement == C::ADS_TRY_SKIN || placement == C::ADS_GAME_TRY_SKIN)
-        WithDatum(placement, datum, MainController::TrySkin);
-    else if (placement == C::ADS_GET_SKIN || placement == C::ADS_SPECIAL_SHOP_BUY_SKIN)
-        WithDatum(placement, datum, [](int skin) { MainController::BuyCoinSkin(0, skin); });
-    else if (placement == C::ADS_GET_KEY_TREASURE) MainController::UpdateKeyTreasure(KEY_TREASURE_ADS);
-    else if (placement == C::ADS_LUCKY_SPIN) MainController::DoLuckySpin();
-    else if (placement == C::ADS_X2_LEVEL_REWARD) MainController::X2LevelReward();
-    else if (placement == C::ADS_DAILY_REWARD_X2) MainController::ClaimX2DailyReward();
-    else if (placement == C::ADS_SKIP_DAILY_GIFT) MainController::SkipDailyGift();
-    else if (placement == C::ADS_SKIP_LEVEL) MainController::SkipLevel();
-    else if (placement == C::ADS_RIVIVE) Run(riviveGrant, "revive the balls");
-    else if (placement == C::ADS_GAME_MAGNET) Run(activeMagnetGrant, "turn the magnet on");
-    else if (placement == C::ADS_GAME_COIN)
-        WithDatum(placement, datum,
-                  [](int units) { MainModel::levelCoin = MainModel::AddClamped(MainModel::levelCoin, units); });
-    else if (placement == C::ADS_GAME_HEART || placement == C::ADS_GET_CHEST_INGAME ||
-             placement == C::ADS_X2_SPIN_CHEST)
-        return;  // the continuation gives these rewards
+    if (const AdsGrants::Grant* grant = AdsGrants::Table().Find(placement)) (*grant)(placement, data);
     else engine::Log::Debug("ads: placement %s grants nothing", placement.c_str());
 }
 

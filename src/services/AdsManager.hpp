@@ -1,10 +1,9 @@
 #pragma once
-#include <functional>
-#include <map>
 #include <string>
-#include <variant>
 
+#include "core/AdsGrants.hpp"
 #include "core/GameConstant.hpp"
+#include "core/ServiceBinding.hpp"
 #include "engine/scene/Component.hpp"
 
 namespace engine {
@@ -18,6 +17,7 @@ namespace velspan {
 // The one component through which the game shows rewarded videos and the bottom banner, and the
 // one place that hands out what a rewarded video earns. One instance lives for the whole process
 // (a scene object of the start-up scene kept across scene loads), reached through Instance.
+// What each placement grants is looked up in AdsGrants::Table(), which the areas fill.
 //
 // A request: ShowVideoReward puts the busy overlay on and asks the service for its video; when the
 // video closes after the service reported the reward, the placement's reward is granted, then the
@@ -25,15 +25,9 @@ namespace velspan {
 // after the close still pays. Only one video can be in progress.
 class AdsManager : public engine::Component {
 public:
-    // The datum of a request: none, an amount or skin id, or {"coin", "heart"} for "ads-coin-heart".
-    using AdsData = std::variant<std::monostate, int, std::map<std::string, int>>;
+    using AdsData = velspan::AdsData;
 
-    static inline AdsManager* Instance = nullptr;  // the first instance created
-
-    // Grants that go through the level-side hub, which sets them: GameController::Rivive, and
-    // raising GameController::activeMagnetEvent when it has subscribers. Unset: nothing is granted.
-    static inline std::function<void()> riviveGrant;
-    static inline std::function<void()> activeMagnetGrant;
+    static inline ServiceBinding<AdsManager> Instance{};  // the first instance that woke
 
     static constexpr float WAIT_VIDEO_REWARD = 3.0f;     // s of real time for the video to open (iOS)
     static constexpr float DELAY_LOAD_BANNER = 0.5f;     // s of game time before a failed banner reloads
@@ -69,8 +63,10 @@ public:
     // The application's paused state, forwarded to the service.
     void OnApplicationPause(bool paused);
 
-    /// What a completed video of this placement grants (the grant table).
+    /// What a completed video of this placement grants (its entry in AdsGrants::Table()).
     static void Grant(const std::string& placement, const AdsData& data);
+    /// Forgets the bound instance (ResetGameStatics).
+    static void ResetStatics() { Instance.Reset(); }
 
     bool IsShowing() const { return m_adsShowing; }
     const std::string& CurrentAds() const { return m_currentAds; }
@@ -85,8 +81,7 @@ private:
     void Unmute();
     bool IsIos() const;
     engine::AdService* Ads() const;
-    void Subscribe();
-    void Unsubscribe();
+    void SubscribeServices();
 
     std::string m_currentAds;
     AdsData m_adsData;

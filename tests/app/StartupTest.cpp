@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/App.hpp"
+#include "app/GameStatics.hpp"
 #include "core/GameAssetManager.hpp"
 #include "core/MainModel.hpp"
 
@@ -25,11 +26,11 @@ protected:
                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override {
         fs::remove_all(dataDir);
-        velspan::MainModel::Reset();
+        velspan::ResetGameStatics();
     }
     void TearDown() override {
         velspan::GameAssetManager::SetResourceDir(VELSPAN_RESOURCE_DIR);
-        velspan::MainModel::Reset();
+        velspan::ResetGameStatics();
         fs::remove_all(dataDir);
     }
     int Run(std::vector<std::string> extra, int frames) {

@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include "app/ComponentRegistration.hpp"
+#include "app/GameStatics.hpp"
 #include "core/AssetContainer.hpp"
+#include "core/DecodeString.hpp"
 #include "core/GameAssetManager.hpp"
 #include "core/GameConstant.hpp"
 #include "engine/crypto/PayloadCipher.hpp"
@@ -53,11 +55,11 @@ public:
         m_previousDir = velspan::GameAssetManager::ResourceDir();
         velspan::GameAssetManager::SetResourceDir(dir);
         velspan::GameAssetManager::SetDecryptOnWorker(false);
+        velspan::ResetGameStatics();
         velspan::RegisterAllComponents(runtime.Registry());
     }
     ~AssetFixture() override {
-        velspan::GameAssetManager::updateEvent.Clear();
-        velspan::GameAssetManager::completeEvent.Clear();
+        velspan::ResetGameStatics();
         velspan::GameAssetManager::SetResourceDir(m_previousDir);
         velspan::GameAssetManager::SetDecryptOnWorker(true);
         std::error_code ec;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetTestFixture.hpp"
+#include "core/DecodeString.hpp"
 #include "engine/log/Log.hpp"
 
 namespace {

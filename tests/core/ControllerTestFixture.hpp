@@ -17,13 +17,8 @@ class ControllerFixture : public ModelFixture {
 protected:
     void SetUp() override {
         ModelFixture::SetUp();
-        MainController::ResetEvents();
         MainModel::LoadUserInfo();
         Subscribe();
-    }
-    void TearDown() override {
-        MainController::ResetEvents();
-        ModelFixture::TearDown();
     }
 
     std::string Stored() {

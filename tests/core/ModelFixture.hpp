@@ -7,13 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "app/GameStatics.hpp"
 #include "core/MainModel.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 
 namespace velspan::testing {
 
-// A model on compiled defaults bound to a preference file of its own. Restart() is a new
-// process: fresh statics, the file read again from disk, the player state loaded.
+// A model on compiled defaults bound to a preference file of its own, with every game static
+// reset before and after (ResetGameStatics). Restart() is a new process for the model: its
+// statics fresh, the file read again from disk, the player state loaded.
 class ModelFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -21,13 +23,13 @@ protected:
         m_dir = std::filesystem::temp_directory_path() /
                 ("velspan-model-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(m_dir);
-        MainModel::Reset();
+        ResetGameStatics();
         OpenStore();
     }
     void TearDown() override {
         m_scope.reset();
         m_prefs.reset();
-        MainModel::Reset();
+        ResetGameStatics();
         std::error_code ec;
         std::filesystem::remove_all(m_dir, ec);
     }

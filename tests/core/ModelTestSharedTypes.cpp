@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GameConstant.hpp"
+#include "core/DecodeString.hpp"
 #include "core/PopupType.hpp"
 #include "core/StoryInfo.hpp"
 

@@ -31,7 +31,6 @@ class SoundFixture : public ModelFixture {
 protected:
     void SetUp() override {
         ModelFixture::SetUp();
-        SoundManager::ResetApi();
         MainModel::LoadUserInfo();
         for (const char* clip : {"click", "collect-coin", "music-main", "music-game-2"}) audio.AddClip(clip, ClipOf(0.5));
         audio.AddClip("ball-jump", ClipOf(2.0));
@@ -46,10 +45,6 @@ protected:
             return file && file->BuildInto(scene, nullptr, context);
         });
         for (const char* name : {"Main", "Game"}) f.runtime.RegisterScene(name, [](engine::Scene&) { return true; });
-    }
-    void TearDown() override {
-        SoundManager::ResetApi();
-        ModelFixture::TearDown();
     }
 
     // Starts the service as the start-up scene does, then moves on to the main menu.

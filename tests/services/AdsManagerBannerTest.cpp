@@ -6,7 +6,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/time/Time.hpp"
 #include "services/AdsManager.hpp"
-#include "services/ServicesFixture.hpp"
+#include "services/AdsFixture.hpp"
 
 namespace velspan::testing {
 namespace {
@@ -14,13 +14,12 @@ namespace {
 constexpr int LOAD_FRAMES = 7;      // a 0.1 s banner load
 constexpr int RETRY_FRAMES = 30;    // the 0.5 s wait after a failure
 
-class AdsManagerBannerTest : public ServicesFixture {
+class AdsManagerBannerTest : public AdsFixture {
 protected:
     AdsManager& MakeAds(std::vector<std::string> settings) {
         settings.push_back("banner.delay=0.1");
         settings.push_back("ads.length=0");
-        StartServices(settings);
-        return *runtime.CreateObject("AdsManager")->AddComponent<AdsManager>();
+        return AdsFixture::MakeAds(settings);
     }
 };
 

@@ -5,8 +5,7 @@
 
 #include "core/MainModel.hpp"
 #include "services/AdsManager.hpp"
-#include "services/AdsTestRecorder.hpp"
-#include "services/ServicesFixture.hpp"
+#include "services/AdsFixture.hpp"
 
 namespace velspan::testing {
 namespace {
@@ -27,26 +26,23 @@ struct GrantCase {
 
 void PrintTo(const GrantCase& c, std::ostream* os) { *os << c.placement; }
 
-class AdsManagerGrantTest : public ServicesFixture, public ::testing::WithParamInterface<GrantCase> {
+// The table as the game fills it, with the level hub's two grants stood in for (the play area
+// registers the real ones).
+class AdsManagerGrantTest : public AdsFixture, public ::testing::WithParamInterface<GrantCase> {
 protected:
     void SetUp() override {
-        ServicesFixture::SetUp();
-        recorder.Attach();
-        MainModel::LoadUserInfo();
-        MainModel::totalCoin = 1000;
-        MainModel::totalHeart = 5;
+        AdsFixture::SetUp();
         MainModel::trySkinTime = 2;
         MainModel::levelCoin = 4;
-        AdsManager::riviveGrant = [this] { recorder.log.push_back("rivive"); };
-        AdsManager::activeMagnetGrant = [this] { recorder.log.push_back("magnet"); };
+        Grants().Add(C::ADS_RIVIVE, [this](const std::string&, const Data&) { recorder.log.push_back("rivive"); });
+        Grants().Add(C::ADS_GAME_MAGNET, [this](const std::string&, const Data&) { recorder.log.push_back("magnet"); });
     }
-    AdsTestRecorder recorder;
+    static AdsGrants& Grants() { return AdsGrants::Table(); }
 };
 
 TEST_P(AdsManagerGrantTest, GrantsThenContinuesThenReports) {
     const GrantCase& c = GetParam();
-    StartServices({"ads.length=0", "ads.impression=none"});
-    AdsManager* ads = runtime.CreateObject("AdsManager")->AddComponent<AdsManager>();
+    AdsManager* ads = &MakeAds({"ads.length=0", "ads.impression=none"});
     ads->ShowVideoReward(c.placement, c.data, [this] { recorder.log.push_back("continuation"); });
     Frames(3);
 
@@ -111,9 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(AdsManagerGrantTest, MagnetWithoutALevelHubGrantsNothingAndStillContinues) {
-    AdsManager::activeMagnetGrant = nullptr;
-    StartServices({"ads.length=0", "ads.impression=none"});
-    AdsManager* ads = runtime.CreateObject("AdsManager")->AddComponent<AdsManager>();
+    Grants().Remove(C::ADS_GAME_MAGNET);
+    AdsManager* ads = &MakeAds({"ads.length=0", "ads.impression=none"});
     ads->ShowVideoReward(C::ADS_GAME_MAGNET, 1, [this] { recorder.log.push_back("continuation"); });
     Frames(3);
     EXPECT_EQ(recorder.Grants(), std::vector<std::string>{"continuation"});

@@ -5,8 +5,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/time/Time.hpp"
 #include "services/AdsManager.hpp"
-#include "services/AdsTestRecorder.hpp"
-#include "services/ServicesFixture.hpp"
+#include "services/AdsFixture.hpp"
 
 namespace velspan::testing {
 namespace {
@@ -14,29 +13,18 @@ namespace {
 constexpr int VIDEO_FRAMES = 60 + 3;       // a 1 s video, from the request to its close
 constexpr int LATE_REWARD_FRAMES = 60 + 3;  // the wait for a reward after the close
 
-class AdsManagerTest : public ServicesFixture {
+// Videos last 1 s here.
+class AdsManagerTest : public AdsFixture {
 protected:
-    void SetUp() override {
-        ServicesFixture::SetUp();
-        recorder.Attach();
-        MainModel::LoadUserInfo();
-        MainModel::totalCoin = 1000;
-        MainModel::totalHeart = 5;
-    }
-
     AdsManager& MakeAds(std::vector<std::string> settings = {}, const std::string& platform = "android") {
         settings.insert(settings.begin(), "ads.length=1");
-        StartServices(settings, platform);
-        engine::Object* object = runtime.CreateObject("AdsManager");
-        return *object->AddComponent<AdsManager>();
+        return AdsFixture::MakeAds(settings, platform);
     }
 
     // Asks for "ads-heart" with a continuation that writes itself into the recorder.
     void RequestHeart(AdsManager& ads) {
         ads.ShowVideoReward(GameConstant::ADS_HEART, {}, [this] { recorder.log.push_back("continuation"); });
     }
-
-    AdsTestRecorder recorder;
 };
 
 // One request per outcome of the service: what the player gets and what is reported.

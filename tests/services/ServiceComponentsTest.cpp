@@ -1,16 +1,18 @@
 #include <gtest/gtest.h>
 
+#include "core/GameRegistry.hpp"
 #include "engine/scene/ComponentRegistry.hpp"
-#include "services/ServiceComponents.hpp"
+#include "services/ServicesArea.hpp"
 
 namespace velspan {
 namespace {
 
 TEST(ServiceComponents, SceneDataCanHoldEachService) {
-    engine::ComponentRegistry registry;
-    RegisterServiceComponents(registry);
+    engine::ComponentRegistry components;
+    GameRegistry registry(&components, nullptr);
+    RegisterServicesArea(registry);
     for (const char* name : {"AdsManager", "RemoteConfig", "NotificationManager"})
-        EXPECT_NE(registry.Create(name), nullptr) << name;
+        EXPECT_NE(components.Create(name), nullptr) << name;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@
 
 namespace velspan::testing {
 
-// The model on its own preference file, a runtime stepped frame by frame, a manual wall clock and
+// The model on its own preference file (every game static reset), a runtime stepped frame by frame, a manual wall clock and
 // device services whose files live in a folder of the test's own. StartServices makes the bundle
 // (settings as on the command line) and binds it.
 class ServicesFixture : public ModelFixture, public RuntimeFixture {
@@ -32,17 +32,11 @@ protected:
         m_dataDir = std::filesystem::temp_directory_path() /
                     ("velspan-services-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(m_dataDir);
-        MainController::ResetEvents();
-        AdsManager::riviveGrant = nullptr;
-        AdsManager::activeMagnetGrant = nullptr;
     }
 
     void TearDown() override {
         m_servicesScope.reset();
         m_services.reset();
-        MainController::ResetEvents();
-        AdsManager::riviveGrant = nullptr;
-        AdsManager::activeMagnetGrant = nullptr;
         ModelFixture::TearDown();
         std::error_code ec;
         std::filesystem::remove_all(m_dataDir, ec);

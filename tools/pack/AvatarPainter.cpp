@@ -7,8 +7,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "core/art/BallLook.hpp"
-#include "core/art/RegisterArt.hpp"
+#include "ball/art/BallLook.hpp"
+#include "app/GameAreas.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/RenderDevice.hpp"

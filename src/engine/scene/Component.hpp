@@ -45,6 +45,16 @@ public:
     void Subscribe(Event<Args...>& event, T* owner, void (T::*method)(Args...)) {
         m_subscriptions.Add(event, owner, method);
     }
+    // The same on an event that may go before this component: eventLife is its owner's token
+    // (a button's onClick), or eventAlive says whether the event is still there.
+    template <class T, class... Args>
+    void Subscribe(Event<Args...>& event, T* owner, void (T::*method)(Args...), LifeToken eventLife) {
+        m_subscriptions.Add(event, owner, method, std::move(eventLife));
+    }
+    template <class T, class... Args>
+    void Subscribe(Event<Args...>& event, T* owner, void (T::*method)(Args...), std::function<bool()> eventAlive) {
+        m_subscriptions.Add(event, owner, method, std::move(eventAlive));
+    }
     Subscriptions& LifetimeSubscriptions() { return m_subscriptions; }
 
     virtual void Awake() {}

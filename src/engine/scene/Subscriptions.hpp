@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Event.hpp"
+#include "engine/scene/LifeToken.hpp"
 
 namespace engine {
 
@@ -12,6 +13,11 @@ namespace engine {
 // handler outlives its component. A popup that listens only while shown keeps a second one and
 // clears it when hidden. The event rules stay the event's own: Clear removes the last-added
 // match of each pair, newest pair first, so equal pairs come off in the reverse of their adding.
+//
+// An event that belongs to something that may go first (a button's onClick, a skeleton's
+// animation events, a device bundle's events) is added with that owner's life token, or a
+// predicate saying whether the event is still there: once it is gone, its handler went with it
+// and Clear leaves it alone.
 class Subscriptions {
 public:
     Subscriptions() = default;
@@ -23,6 +29,22 @@ public:
     void Add(Event<Args...>& event, T* owner, void (T::*method)(Args...)) {
         event.Add(owner, method);
         m_removers.push_back([&event, owner, method] { event.Remove(owner, method); });
+    }
+
+    template <class T, class... Args>
+    void Add(Event<Args...>& event, T* owner, void (T::*method)(Args...), LifeToken eventLife) {
+        event.Add(owner, method);
+        m_removers.push_back([&event, owner, method, life = std::move(eventLife)] {
+            if (!life || life->alive) event.Remove(owner, method);
+        });
+    }
+
+    template <class T, class... Args>
+    void Add(Event<Args...>& event, T* owner, void (T::*method)(Args...), std::function<bool()> eventAlive) {
+        event.Add(owner, method);
+        m_removers.push_back([&event, owner, method, alive = std::move(eventAlive)] {
+            if (!alive || alive()) event.Remove(owner, method);
+        });
     }
 
     // A free function or lambda, identified on the event by (owner, tag).

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/art/RegisterArt.hpp"
+#include "app/GameAreas.hpp"
 #include "engine/render/Painter.hpp"
 #include "engine/render/RenderDevice.hpp"
 #include "engine/skeleton/SkeletonDataLibrary.hpp"
