@@ -6,6 +6,7 @@
 
 #include "engine/json/JsonRecord.hpp"
 #include "engine/log/Log.hpp"
+#include "engine/scene/Field.hpp"
 
 namespace velspan {
 
@@ -24,11 +25,10 @@ inline bool ReadCatalogueDocument(std::string_view text, const char* catalogue, 
     return true;
 }
 
-/// Appends the entries of list @p name of @p doc (an object) to @p out, in catalogue order.
-/// @p fill(entry, record, where) reads one entry's members into a default record.
-template <class Record, class FillFn>
-void ReadCatalogueList(const engine::Json& doc, const char* catalogue, const char* name, std::vector<Record>& out,
-                       FillFn fill) {
+/// Appends the entries of list @p name of @p doc (an object) to @p out, in catalogue order, each
+/// read by its record's Fields() table into a default record.
+template <engine::FieldRecord Record>
+void ReadCatalogueList(const engine::Json& doc, const char* catalogue, const char* name, std::vector<Record>& out) {
     auto it = doc.find(name);
     if (it == doc.end()) return;
     if (!it->is_array()) {
@@ -43,7 +43,9 @@ void ReadCatalogueList(const engine::Json& doc, const char* catalogue, const cha
             continue;
         }
         Record record{};
-        fill(entry, record, where);
+        std::vector<std::string> errors;
+        engine::ReadRecordFields(entry, record, where, errors);
+        for (const std::string& error : errors) engine::Log::Error("%s; the member keeps its default", error.c_str());
         out.push_back(std::move(record));
     }
 }

@@ -4,6 +4,7 @@
 #include "core/AnimationSkeletonController.hpp"
 #include "core/AudioHelper.hpp"
 #include "core/GameAssetManager.hpp"
+#include "core/GameUtils.hpp"
 #include "core/LoadingScene.hpp"
 #include "core/MainController.hpp"
 #include "core/MainModel.hpp"
@@ -23,6 +24,7 @@ void RegisterCoreArea(GameRegistry& registry) {
     registry.Reset(MainController::ResetEvents);
     registry.Reset(GameAssetManager::ResetStatics);
     registry.Reset(SoundManager::ResetApi);
+    registry.Reset([] { GameUtils::SetSystemLanguage(""); });  // back to the device's language
 }
 
 }  // namespace velspan

@@ -50,8 +50,19 @@ bool& DecryptOnWorkerSetting() {
     return onWorker;
 }
 
-std::string PassPhrase() { return GameConstant::DECODE_STRING; }
+// A trial build of the container's scene as detached objects (never woken); logs why it fails.
+bool CanBuildScene(const AssetContainer& container, engine::Runtime& runtime) {
+    const engine::SceneFile* scene = container.FindScene();
+    std::vector<std::string> errors;
+    if (scene) scene->BuildDetached(runtime.SceneContext(), errors);
+    if (scene && errors.empty()) return true;
+    for (const std::string& e : errors) engine::Log::Error("%s", e.c_str());
+    engine::Log::Error("Asset container %s: its scene %s cannot be built", container.ContainerName().c_str(),
+                       container.SceneName().c_str());
+    return false;
+}
 
+std::string PassPhrase() { return GameConstant::DECODE_STRING; }
 
 // The pixel size of PNG bytes; none when they are not a readable PNG.
 std::optional<std::pair<int, int>> PngSize(const std::vector<std::uint8_t>& png) {
@@ -163,6 +174,12 @@ void GameAssetManager::BuildContainers() {
             ok = false;
             break;
         }
+        // Nor would one whose scene cannot be built: found now, by a trial build of detached
+        // objects (never woken), not when the player taps Play.
+        if (kind != KIND_LEVELS && !CanBuildScene(*container, *runtime)) {
+            ok = false;
+            break;
+        }
         engine::Log::Info("Asset container %s loaded: %zu files%s%s", PathOfKind(kind), container->FileCount(),
                           container->SceneName().empty() ? "" : ", scene ", container->SceneName().c_str());
         if (kind == KIND_SCENE_MAIN) m_bundleSceneMain = std::move(container);
@@ -170,7 +187,7 @@ void GameAssetManager::BuildContainers() {
         else m_bundleLevel = std::move(container);
     }
     for (int kind : {KIND_SCENE_MAIN, KIND_SCENE_LEVEL, KIND_LEVELS}) std::vector<std::uint8_t>().swap(BytesOfKind(kind));
-    if (!ok) {
+    if (!ok || m_failed) {
         Fail();
         return;
     }
@@ -180,6 +197,11 @@ void GameAssetManager::BuildContainers() {
 
 std::vector<std::uint8_t>& GameAssetManager::BytesOfKind(int kind) {
     return kind == KIND_SCENE_MAIN ? m_seceneMain : kind == KIND_SCENE_LEVEL ? m_sceneLevel : m_levels;
+}
+
+void GameAssetManager::ReportUnusableData(const std::string& what) {
+    engine::Log::Error("%s; the game cannot start without it", what.c_str());
+    Fail();
 }
 
 void GameAssetManager::Fail() {

@@ -72,8 +72,12 @@ public:
     void GetAvatar(int skin, AvatarImage image, bool nativeSize, engine::LifeToken imageLife = {});
 
     bool IsLoaded() const { return m_loaded; }
-    // True once a container could not be read, decrypted or loaded; loading then never completes.
+    // True once a container could not be read, decrypted, loaded or its scene built, or a
+    // catalogue could not be read (ReportUnusableData); loading then never completes.
     bool HasFailed() const { return m_failed; }
+    // Game data other than the containers that the game cannot run without (the catalogues) is
+    // missing or unreadable: logged with what, and the load fails as a damaged container does.
+    void ReportUnusableData(const std::string& what);
     // The player-facing text for a failure; empty while nothing has failed.
     std::string FailureMessage() const { return m_failed ? LOAD_FAILED_MESSAGE : ""; }
 

@@ -1,5 +1,7 @@
 #include "core/LoadingScene.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include "core/GameAssetManager.hpp"
 #include "core/MainModel.hpp"
 #include "engine/log/Log.hpp"
@@ -15,13 +17,20 @@ namespace velspan {
 
 namespace {
 constexpr float BAR_SECONDS = 3.0f;
+
+bool IsJsonObject(const std::string& text) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    return !doc.is_discarded() && doc.is_object();
+}
 }  // namespace
 
 void LoadingScene::Start() {
     if (auto* services = engine::DeviceServices::Current()) services->Device().SetNeverSleep();
     engine::Time::SetTargetFrameRate(60);
-    MainModel::LoadConfig(GameAssetManager::ReadResource(m_storeConfig).value_or(""),
-                          GameAssetManager::ReadResource(m_skinConfig).value_or(""));
+    const std::optional<std::string> store = GameAssetManager::ReadResource(m_storeConfig);
+    const std::optional<std::string> skins = GameAssetManager::ReadResource(m_skinConfig);
+    MainModel::LoadConfig(store.value_or(""), skins.value_or(""));
+    CheckCatalogues(store, skins);
 
     Subscribe(GameAssetManager::updateEvent, this, &LoadingScene::OnProcessUpdate);
     Subscribe(GameAssetManager::completeEvent, this, &LoadingScene::OnLoadResourceComplete);
@@ -47,6 +56,19 @@ void LoadingScene::Update() {
         label->SetText(loader->FailureMessage());
         label->GetObject().SetActive(true);
     }
+}
+
+// Without its catalogues the game would open with no skins and an empty store: the start-up
+// screen reports the game data as damaged instead (each reader has logged what it found).
+void LoadingScene::CheckCatalogues(const std::optional<std::string>& store, const std::optional<std::string>& skins) {
+    std::string problem;
+    if (!store) problem = "the store catalogue " + m_storeConfig + " is missing";
+    else if (!IsJsonObject(*store)) problem = "the store catalogue " + m_storeConfig + " is unreadable";
+    else if (!skins) problem = "the skin catalogue " + m_skinConfig + " is missing";
+    else if (MainModel::skinConfig.skins.empty()) problem = "the skin catalogue " + m_skinConfig + " holds no skins";
+    if (problem.empty()) return;
+    if (GameAssetManager* loader = GameAssetManager::api) loader->ReportUnusableData(problem);
+    else engine::Log::Error("%s", problem.c_str());
 }
 
 // The progress values reach no display: the bar shows only its own 3 s tween.

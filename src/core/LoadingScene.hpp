@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.hpp"
@@ -11,6 +12,7 @@ namespace velspan {
 // The start-up scene "Loading": keeps the screen awake, asks for 60 frames a second, reads the
 // catalogues and the saved player state into the model, runs the 3 s bar, and once the asset
 // loader has built the containers requests the banner and opens the gameplay scene (or the menu).
+// A missing or unreadable catalogue fails the load as a damaged container does.
 class LoadingScene : public engine::Component {
 public:
     engine::Handle<engine::Slider> m_process;
@@ -34,6 +36,8 @@ public:
     void OnLoadResourceComplete();
 
 private:
+    void CheckCatalogues(const std::optional<std::string>& store, const std::optional<std::string>& skins);
+
     bool m_failureShown = false;
 };
 

@@ -10,8 +10,6 @@
 
 namespace velspan {
 
-std::function<void(int)> MainController::trackUnlockSkin = &TrackingManager::UnlockSkin;
-std::function<void(int)> MainController::trackWatchAdsTrySkin = &TrackingManager::WatchAdsTrySkin;
 
 namespace {
 void Track(const std::function<void(int)>& report, int skin) {
@@ -143,32 +141,6 @@ void MainController::LoadConfig(std::string storeConfig, std::string_view skinCo
     MainModel::LoadConfig(std::move(storeConfig), skinConfig);
 }
 
-void MainController::ResetEvents() {
-    openPopupEvent.Clear();
-    closePopupEvent.Clear();
-    showMainUIEvent.Clear();
-    updateCoinEvent.Clear();
-    updateHeartEvent.Clear();
-    bonusHeartEvent.Clear();
-    bonusCoinEvent.Clear();
-    bonusSkinEvent.Clear();
-    updateSpinEvent.Clear();
-    updateKeyTreasureEvent.Clear();
-    updateStoreSkinEvent.Clear();
-    changeSkinEvent.Clear();
-    trySkinUIEvent.Clear();
-    updateLevelResultEvent.Clear();
-    claimX2DailyRewardEvent.Clear();
-    showDailyRewardEvent.Clear();
-    noVideoRewardEvent.Clear();
-    resetUiEvent.Clear();
-    activeLoadingEvent.Clear();
-    doLuckySpinEvent.Clear();
-    skipDailyGiftEvent.Clear();
-    spinCompleteEvent.Clear();
-    openSpinChest.Clear();
-    trackUnlockSkin = &TrackingManager::UnlockSkin;
-    trackWatchAdsTrySkin = &TrackingManager::WatchAdsTrySkin;
-}
+void MainController::ResetEvents() { s_events = MainControllerEvents{}; }
 
 }  // namespace velspan

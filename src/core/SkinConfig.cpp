@@ -20,12 +20,7 @@ SkinConfig SkinConfig::Parse(std::string_view text) {
     SkinConfig config;
     engine::Json doc;
     if (ReadCatalogueDocument(text, CATALOGUE, doc)) {
-        ReadCatalogueList(doc, CATALOGUE, "skins", config.skins,
-                          [](const engine::Json& entry, SkinInfo& skin, const std::string& where) {
-                              engine::ReadField(entry, "id", skin.id, where);
-                              engine::ReadField(entry, "red", skin.red, where);
-                              engine::ReadField(entry, "blue", skin.blue, where);
-                          });
+        ReadCatalogueList(doc, CATALOGUE, "skins", config.skins);
     }
     // Every lookup falls back to the first skin, so an empty catalogue is worth a line of its own.
     if (config.skins.empty()) engine::Log::Error("%s: holds no skins; the balls keep their default look", CATALOGUE);

@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
+
+#include "engine/scene/Field.hpp"
 
 namespace velspan {
 
@@ -11,6 +14,10 @@ struct SkinInfo {
     std::string red;   // skeleton skin name of the red ball
     std::string blue;  // skeleton skin name of the blue ball
 
+    static constexpr auto Fields() {
+        return std::tuple{engine::Field{"id", &SkinInfo::id}, engine::Field{"red", &SkinInfo::red},
+                          engine::Field{"blue", &SkinInfo::blue}};
+    }
     bool operator==(const SkinInfo&) const = default;
 };
 

@@ -122,31 +122,26 @@ void SoundManager::StoreSwitches() {
     prefs->Save();
 }
 
-void SoundManager::SetMusic(bool mute, bool save) {
+void SoundManager::SetSwitch(bool& on, bool& held, bool mute, bool save) {
     if (save) {
-        m_musicOn = !mute;
-        m_musicHeld = false;
+        on = !mute;
+        held = false;
         StoreSwitches();
     } else if (mute) {
-        m_musicOn = false;
-        m_musicHeld = true;
+        on = false;
+        held = true;
     } else {
         LoadCache();  // undoes any temporary silence of either switch
     }
+}
+
+void SoundManager::SetMusic(bool mute, bool save) {
+    SetSwitch(m_musicOn, m_musicHeld, mute, save);
     ApplyMusicVolume();
 }
 
 void SoundManager::SetSound(bool mute, bool save) {
-    if (save) {
-        m_soundOn = !mute;
-        m_soundHeld = false;
-        StoreSwitches();
-    } else if (mute) {
-        m_soundOn = false;
-        m_soundHeld = true;
-    } else {
-        LoadCache();
-    }
+    SetSwitch(m_soundOn, m_soundHeld, mute, save);
     ApplySoundVolume();
 }
 

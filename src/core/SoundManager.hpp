@@ -72,6 +72,9 @@ private:
     void ApplySoundVolume();
     void SetMusic(bool mute, bool save);
     void SetSound(bool mute, bool save);
+    // save: the player's switch, stored. Otherwise mute silences it for now (held), and unmute
+    // reads both switches back from the store.
+    void SetSwitch(bool& on, bool& held, bool mute, bool save);
     void StoreSwitches();
     void OnApplicationQuit() { ApplicationQuit(); }
     void OnApplicationPause(bool paused) { ApplicationPause(paused); }

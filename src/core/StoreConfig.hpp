@@ -1,6 +1,9 @@
 #pragma once
 #include <string_view>
+#include <tuple>
 #include <vector>
+
+#include "engine/scene/Field.hpp"
 
 namespace velspan {
 
@@ -12,6 +15,11 @@ struct PremiumSkinConfig {
     int coin_ads = 0;
     bool isHot = false;
 
+    static constexpr auto Fields() {
+        using R = PremiumSkinConfig;
+        return std::tuple{engine::Field{"id", &R::id}, engine::Field{"skin", &R::skin},
+                          engine::Field{"coin_ads", &R::coin_ads}, engine::Field{"isHot", &R::isHot}};
+    }
     bool operator==(const PremiumSkinConfig&) const = default;
 };
 
@@ -21,6 +29,11 @@ struct CoinSkinConfig {
     int skin = 0;
     int coin_ads = 0;
 
+    static constexpr auto Fields() {
+        using R = CoinSkinConfig;
+        return std::tuple{engine::Field{"id", &R::id}, engine::Field{"price", &R::price},
+                          engine::Field{"skin", &R::skin}, engine::Field{"coin_ads", &R::coin_ads}};
+    }
     bool operator==(const CoinSkinConfig&) const = default;
 };
 
@@ -30,6 +43,11 @@ struct RescueSkinConfig {
     int level = 0;  // stored "map-level" at which the skin becomes free: the completed level's index
     int coin_ads = 0;
 
+    static constexpr auto Fields() {
+        using R = RescueSkinConfig;
+        return std::tuple{engine::Field{"id", &R::id}, engine::Field{"skin", &R::skin},
+                          engine::Field{"level", &R::level}, engine::Field{"coin_ads", &R::coin_ads}};
+    }
     bool operator==(const RescueSkinConfig&) const = default;
 };
 

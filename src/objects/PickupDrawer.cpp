@@ -26,19 +26,7 @@ void PickupDrawer::Draw(Painter& p, const engine::SkeletonPose& pose) {
         p.FillPolygon(StarShape({0, 0}, 0.15f, 0.07f, 5), ink(Hex("#FFF3B0")));
     } else if (icon == "magnet") {
         p.Rotate(-20 + 8 * Wave(clock));
-        std::vector<PointF> shoe;
-        for (int i = 0; i <= 16; ++i) {
-            const float a = TAU * 0.5f * static_cast<float>(i) / 16;
-            shoe.push_back({std::cos(a) * 0.34f, 0.05f + std::sin(a) * 0.34f});
-        }
-        shoe.push_back({-0.34f, -0.3f});
-        shoe.push_back({-0.15f, -0.3f});
-        for (int i = 16; i >= 0; --i) {
-            const float a = TAU * 0.5f * static_cast<float>(i) / 16;
-            shoe.push_back({std::cos(a) * 0.15f, 0.05f + std::sin(a) * 0.15f});
-        }
-        shoe.push_back({0.15f, -0.3f});
-        shoe.push_back({0.34f, -0.3f});
+        const auto shoe = HorseshoeShape({0, 0.05f}, 0.34f, 0.15f, -0.3f);
         Blob(p, shoe, ink(Fill::Vertical(Hex("#C8202E"), Hex("#FF5A60"))), line, 0.04f);
         for (float x : {-0.245f, 0.245f}) {
             const auto tip = RoundedBox({x, -0.33f}, 0.2f, 0.14f, 0.03f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <variant>
 
 #include "core/MainModel.hpp"
 #include "engine/log/Log.hpp"
@@ -33,29 +34,55 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
-const std::vector<std::pair<std::string, ConfigDefault>>& RemoteConfig::Defaults() {
-    // 32-bit numbers, registered in this order.
-    auto number = [](int32_t v) { return ConfigDefault(static_cast<int64_t>(v)); };
-    auto text = [](const char* v) { return ConfigDefault(std::string(v)); };
-    static const std::vector<std::pair<std::string, ConfigDefault>> defaults = {
-        {KEY_SHOW_INTER_AT_LEVEL, number(1)},
-        {KEY_MAP_SORT_ORDER, text("")},
-        {KEY_TIME_DELAY_NOTHANKS, number(2)},
-        {KEY_FORCE_PLAY_BEGIN, ConfigDefault(true)},
-        {KEY_ACTIVE_ADS_LEVEL_0, ConfigDefault(false)},
-        {KEY_SHOW_POPUP_RATE_US, number(-1)},
-        {KEY_SHOW_LUCKY_SPIN, number(5)},
-        {KEY_SHOW_X2_LEVEL_REWARD, number(5)},
-        {KEY_SHOW_INTER_ON_RESUME_AT_LEVEL, number(5)},
-        {KEY_SHOW_SPECIAL_SHOP, text("")},
-        {KEY_SHOW_ADS_BANNER, ConfigDefault(false)},
-        {KEY_LEVEL_TEST_LIST, text("")},
-        {KEY_SHOW_AD_INTERS_FACEBOOK, ConfigDefault(true)},
-        {KEY_NOT_BACK_TO_MAIN, number(-1)},
-        {KEY_TRY_SKIN_TIME, number(2)},
-        {KEY_DURATION_SHOW_LUCKY_SPIN, number(2)},
-        {KEY_LUCKYSPIN_TIME, number(200)},
+namespace {
+
+// Where a key's value goes in the model: a number, a flag or a list; none for LEVEL_TEST_LIST,
+// which ReadTestLevels walks.
+using ModelTarget = std::variant<std::monostate, int64_t*, bool*, std::vector<std::string>*>;
+
+struct RemoteKey {
+    const char* key;
+    ConfigDefault fallback;  // registered with the service; numbers are 32-bit
+    ModelTarget target;
+};
+
+ConfigDefault Number(int32_t v) { return ConfigDefault(static_cast<int64_t>(v)); }
+ConfigDefault Text(const char* v) { return ConfigDefault(std::string(v)); }
+
+// Every remote key once, in registration order: its default and the model member it fills.
+const std::vector<RemoteKey>& Keys() {
+    using RC = RemoteConfig;
+    using M = MainModel;
+    static const std::vector<RemoteKey> keys = {
+        {RC::KEY_SHOW_INTER_AT_LEVEL, Number(1), &M::levelShowInterstitial},
+        {RC::KEY_MAP_SORT_ORDER, Text(""), &M::mapSortOrder},
+        {RC::KEY_TIME_DELAY_NOTHANKS, Number(2), &M::timeDelayNothanks},
+        {RC::KEY_FORCE_PLAY_BEGIN, ConfigDefault(true), &M::forcePlayBegin},
+        {RC::KEY_ACTIVE_ADS_LEVEL_0, ConfigDefault(false), &M::activeAdsLevel0},
+        {RC::KEY_SHOW_POPUP_RATE_US, Number(-1), &M::levelShowPopupRateUs},
+        {RC::KEY_SHOW_LUCKY_SPIN, Number(5), &M::levelShowLuckySpin},
+        {RC::KEY_SHOW_X2_LEVEL_REWARD, Number(5), &M::levelShowX2Reward},
+        {RC::KEY_SHOW_INTER_ON_RESUME_AT_LEVEL, Number(5), &M::levelShowInterstitialResume},
+        {RC::KEY_SHOW_SPECIAL_SHOP, Text(""), &M::levelsSpecialShop},
+        {RC::KEY_SHOW_ADS_BANNER, ConfigDefault(false), &M::showAdBanner},
+        {RC::KEY_LEVEL_TEST_LIST, Text(""), std::monostate{}},
+        {RC::KEY_SHOW_AD_INTERS_FACEBOOK, ConfigDefault(true), &M::showIntersNextLevel},
+        {RC::KEY_NOT_BACK_TO_MAIN, Number(-1), &M::levelBackToMain},
+        {RC::KEY_TRY_SKIN_TIME, Number(2), &M::trySkinTime},
+        {RC::KEY_DURATION_SHOW_LUCKY_SPIN, Number(2), &M::durationShowLuckySpin},
+        {RC::KEY_LUCKYSPIN_TIME, Number(200), &M::luckSpinDuration},
     };
+    return keys;
+}
+
+}  // namespace
+
+const std::vector<std::pair<std::string, ConfigDefault>>& RemoteConfig::Defaults() {
+    static const std::vector<std::pair<std::string, ConfigDefault>> defaults = [] {
+        std::vector<std::pair<std::string, ConfigDefault>> list;
+        for (const RemoteKey& k : Keys()) list.emplace_back(k.key, k.fallback);
+        return list;
+    }();
     return defaults;
 }
 
@@ -153,22 +180,11 @@ void RemoteConfig::ReadTestLevels(const engine::RemoteConfigService& service) {
 }
 
 void RemoteConfig::ParseData(const engine::RemoteConfigService& service) {
-    MainModel::levelShowInterstitial = ReadLong(service, KEY_SHOW_INTER_AT_LEVEL);
-    MainModel::mapSortOrder = ReadList(service, KEY_MAP_SORT_ORDER);
-    MainModel::levelsSpecialShop = ReadList(service, KEY_SHOW_SPECIAL_SHOP);
-    MainModel::timeDelayNothanks = ReadLong(service, KEY_TIME_DELAY_NOTHANKS);
-    MainModel::forcePlayBegin = ReadFlag(service, KEY_FORCE_PLAY_BEGIN);
-    MainModel::activeAdsLevel0 = ReadFlag(service, KEY_ACTIVE_ADS_LEVEL_0);
-    MainModel::levelShowPopupRateUs = ReadLong(service, KEY_SHOW_POPUP_RATE_US);
-    MainModel::levelShowLuckySpin = ReadLong(service, KEY_SHOW_LUCKY_SPIN);
-    MainModel::levelShowX2Reward = ReadLong(service, KEY_SHOW_X2_LEVEL_REWARD);
-    MainModel::levelShowInterstitialResume = ReadLong(service, KEY_SHOW_INTER_ON_RESUME_AT_LEVEL);
-    MainModel::showAdBanner = ReadFlag(service, KEY_SHOW_ADS_BANNER);
-    MainModel::showIntersNextLevel = ReadFlag(service, KEY_SHOW_AD_INTERS_FACEBOOK);
-    MainModel::levelBackToMain = ReadLong(service, KEY_NOT_BACK_TO_MAIN);
-    MainModel::trySkinTime = ReadLong(service, KEY_TRY_SKIN_TIME);
-    MainModel::durationShowLuckySpin = ReadLong(service, KEY_DURATION_SHOW_LUCKY_SPIN);
-    MainModel::luckSpinDuration = ReadLong(service, KEY_LUCKYSPIN_TIME);
+    for (const RemoteKey& k : Keys()) {
+        if (auto* number = std::get_if<int64_t*>(&k.target)) **number = ReadLong(service, k.key);
+        else if (auto* flag = std::get_if<bool*>(&k.target)) **flag = ReadFlag(service, k.key);
+        else if (auto* list = std::get_if<std::vector<std::string>*>(&k.target)) **list = ReadList(service, k.key);
+    }
     ReadTestLevels(service);
 }
 

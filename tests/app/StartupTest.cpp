@@ -83,6 +83,40 @@ TEST_F(Startup, DamagedContainerIsReportedAndTheGameStaysOnTheStartScreen) {
     EXPECT_EQ(log.find("scene \"Main\" opened"), std::string::npos);
 }
 
+// Without its catalogues the game would open the gameplay screen with no skins and an empty store.
+TEST_F(Startup, AMissingOrUnreadableCatalogueIsReportedAndTheGameStaysOnTheStartScreen) {
+    struct Case {
+        const char* what;
+        const char* file;
+        const char* text;  // nullptr: the file is removed
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"missing skins", "skins.json", nullptr, "the skin catalogue catalogues/skins.json is missing"},
+        {"unreadable skins", "skins.json", "{\"skins\": [", "the skin catalogue catalogues/skins.json holds no skins"},
+        {"missing store", "store.json", nullptr, "the store catalogue catalogues/store.json is missing"},
+        {"unreadable store", "store.json", "[1, 2]", "the store catalogue catalogues/store.json is unreadable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dataDir);
+        fs::path resources = dataDir / "resources";
+        fs::create_directories(dataDir);
+        fs::copy(VELSPAN_RESOURCE_DIR, resources, fs::copy_options::recursive);
+        const fs::path catalogue = resources / "catalogues" / c.file;
+        if (c.text) std::ofstream(catalogue, std::ios::trunc) << c.text;
+        else fs::remove(catalogue);
+        velspan::GameAssetManager::SetResourceDir(resources);
+        ASSERT_EQ(Run({}, 60), 0);
+        std::string log = Log();
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        EXPECT_NE(log.find("Game data failed to load"), std::string::npos) << log;
+        EXPECT_EQ(log.find("scene \"GamePlay\" opened"), std::string::npos);
+        EXPECT_EQ(log.find("scene \"Main\" opened"), std::string::npos);
+        velspan::ResetGameStatics();
+    }
+}
+
 TEST_F(Startup, TouchesDriveTheScreensFromGameplayToMenuAndBack) {
     fs::create_directories(dataDir);
     // MENU on the gameplay screen, then PLAY on the menu, as a finger would tap them.

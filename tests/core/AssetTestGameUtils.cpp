@@ -5,17 +5,15 @@
 #include "AssetTestFixture.hpp"
 #include "core/GameUtils.hpp"
 #include "engine/crypto/Base64.hpp"
+#include "engine/crypto/CryptoTestBytes.hpp"
 
 namespace {
 
 using asset_test::AssetFixture;
 using velspan::GameUtils;
 
-constexpr const char* PASS = "test-phrase";
-// Salt 00..1f, IV 20..3f, plaintext "aGVsbG8="; under "wrong-phrase" its pad is invalid.
-constexpr const char* KNOWN =
-    "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+P/"
-    "jM2+x6wS69aMwDece5EqgwTetmA/6CQnJ9erGm8xK9";
+constexpr const char* PASS = crypto_test::KNOWN_PASS;
+constexpr const char* KNOWN = crypto_test::KNOWN_HELLO;  // "hello" under PASS
 
 std::string Base64OfZeros(std::size_t n) { return engine::Base64Encode(std::vector<std::uint8_t>(n, 0)); }
 

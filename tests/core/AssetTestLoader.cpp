@@ -127,6 +127,22 @@ TEST_F(AssetLoaderTest, BrokenContainerFailsWithTheMessageAndNoCompletion) {
          [](AssetLoaderTest& t) { t.WriteResource("bundles/scene-level", "{\"scenes\": 3}"); }},
         {"no scene in a scene container", "bundles/scene-main",
          [](AssetLoaderTest& t) { t.WriteResource("bundles/scene-main", asset_test::LevelsContainer()); }},
+        // Decrypted and parsed, but its scene cannot be built: failed now, not when the scene opens.
+        {"a scene component of no known type", "bundles/scene-level",
+         [](AssetLoaderTest& t) {
+             nlohmann::json scene = {{"objects", {{{"id", 1}, {"name", "Map"}, {"components", {{{"type", "NoSuchThing"}}}}}}}};
+             t.WriteResource("bundles/scene-level",
+                             velspan::AssetContainer::Compose({"scenes/GamePlay.json"}, {{"scenes/GamePlay.json", scene}}));
+         }},
+        {"a scene field of the wrong type", "bundles/scene-main",
+         [](AssetLoaderTest& t) {
+             nlohmann::json scene = {{"objects",
+                                      {{{"id", 1},
+                                        {"name", "Loader"},
+                                        {"components", {{{"type", "LoadingScene"}, {"fields", {{"m_skinConfig", 5}}}}}}}}}};
+             t.WriteResource("bundles/scene-main",
+                             velspan::AssetContainer::Compose({"scenes/Main.json"}, {{"scenes/Main.json", scene}}));
+         }},
         {"not text of Base64", "bundles/scene-main",
          [](AssetLoaderTest& t) {
              auto text = engine::EncryptPayloadText("not base64 at all!", velspan::GameConstant::DECODE_STRING);

@@ -30,7 +30,7 @@ TEST(ModelSharedTypesTest, StoryLinesReadFromLevelData) {
     EXPECT_EQ(lines[2], StoryInfo{});
     EXPECT_EQ(lines[3], StoryInfo{});
     ASSERT_EQ(errors.size(), 3u);
-    EXPECT_NE(errors[0].find("m_sotry[2]: playerType"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("m_sotry[2].playerType"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("m_sotry[2].content"), std::string::npos) << errors[1];
     EXPECT_NE(errors[2].find("m_sotry[3]"), std::string::npos) << errors[2];
 }

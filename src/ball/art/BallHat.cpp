@@ -189,20 +189,7 @@ void BallPainter::Prop(Painter& p, const BallLook& look, const BallFrame& f, con
             const float s = std::fmod(pulse + 0.5f * static_cast<float>(k), 1.0f);
             Arc(p, {0, 0.02f}, 0.14f + 0.14f * s, 200, 340, 0.02f, ink(Alpha(Hex("#7FE7FF"), 0.8f * (1 - s))), 12);
         }
-        // A horseshoe opening downward: outer arc, left leg, inner arc, right leg.
-        std::vector<PointF> shoe;
-        for (int i = 0; i <= 16; ++i) {
-            const float a = TAU * 0.5f * static_cast<float>(i) / 16;
-            shoe.push_back({std::cos(a) * 0.13f, 0.05f + std::sin(a) * 0.13f});
-        }
-        shoe.push_back({-0.13f, -0.07f});
-        shoe.push_back({-0.055f, -0.07f});
-        for (int i = 16; i >= 0; --i) {
-            const float a = TAU * 0.5f * static_cast<float>(i) / 16;
-            shoe.push_back({std::cos(a) * 0.055f, 0.05f + std::sin(a) * 0.055f});
-        }
-        shoe.push_back({0.055f, -0.07f});
-        shoe.push_back({0.13f, -0.07f});
+        const auto shoe = HorseshoeShape({0, 0.05f}, 0.13f, 0.055f, -0.07f);
         Blob(p, shoe, ink(Fill::Vertical(Hex("#C8202E"), Hex("#FF4A55"))), line, 0.022f);
         const PointF tipL[] = {{-0.13f, -0.07f}, {-0.055f, -0.07f}, {-0.055f, -0.13f}, {-0.13f, -0.13f}};
         const PointF tipR[] = {{0.055f, -0.07f}, {0.13f, -0.07f}, {0.13f, -0.13f}, {0.055f, -0.13f}};

@@ -48,6 +48,21 @@ std::vector<PointF> StarShape(PointF c, float outer, float inner, int points, fl
     return out;
 }
 
+std::vector<PointF> HorseshoeShape(PointF arc, float outer, float inner, float legY, int segments) {
+    std::vector<PointF> shoe;
+    const auto half = [&](float radius, int i) {
+        const float a = TAU * 0.5f * static_cast<float>(i) / static_cast<float>(segments);
+        return PointF{arc.x + std::cos(a) * radius, arc.y + std::sin(a) * radius};
+    };
+    for (int i = 0; i <= segments; ++i) shoe.push_back(half(outer, i));
+    shoe.push_back({arc.x - outer, legY});
+    shoe.push_back({arc.x - inner, legY});
+    for (int i = segments; i >= 0; --i) shoe.push_back(half(inner, i));
+    shoe.push_back({arc.x + inner, legY});
+    shoe.push_back({arc.x + outer, legY});
+    return shoe;
+}
+
 std::vector<PointF> HeartShape(PointF c, float size, float rotation) {
     std::vector<PointF> out;
     constexpr int N = 36;

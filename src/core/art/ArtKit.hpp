@@ -41,6 +41,9 @@ std::vector<PointF> Ellipse(PointF centre, float rx, float ry, int segments = 40
 std::vector<PointF> StarShape(PointF centre, float outer, float inner, int points, float rotation = 90);
 std::vector<PointF> HeartShape(PointF centre, float size, float rotation = 0);
 std::vector<PointF> RoundedBox(PointF centre, float w, float h, float radius, int cornerSegments = 6);
+// A horseshoe magnet opening downward, its arcs centred at arc: outer arc, left leg down to
+// legY, inner arc, right leg.
+std::vector<PointF> HorseshoeShape(PointF arc, float outer, float inner, float legY, int segments = 16);
 // Points turned about pivot.
 std::vector<PointF> Rotated(std::span<const PointF> points, PointF pivot, float degrees);
 // subject cut to the inside of a convex outline (either winding).

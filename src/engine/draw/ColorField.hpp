@@ -33,6 +33,7 @@ struct FieldCodec<Color> {
         }
         ctx.Fail("expected a colour: \"#RRGGBB\", a name or [r, g, b, a]");
     }
+    static nlohmann::json Write(const Color& c) { return nlohmann::json::array({c.r, c.g, c.b, c.a}); }
     static void Remap(Color&, const FieldRemapContext&) {}
 };
 

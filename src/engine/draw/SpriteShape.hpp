@@ -69,6 +69,7 @@ struct FieldCodec<SpriteShape> {
             ctx.Fail("expected a shape name");
         }
     }
+    static nlohmann::json Write(SpriteShape shape) { return ShapePainter::Name(shape); }
     static void Remap(SpriteShape&, const FieldRemapContext&) {}
 };
 

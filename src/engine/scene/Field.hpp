@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/json/JsonRecord.hpp"
 #include "engine/scene/Handle.hpp"
 #include "engine/scene/Math.hpp"
 #include "engine/scene/Object.hpp"
@@ -73,6 +74,7 @@ struct FieldCodec<Vector2> {
             return ctx.Fail("expected [x, y]");
         out = {j[0].get<float>(), j[1].get<float>()};
     }
+    static nlohmann::json Write(const Vector2& v) { return nlohmann::json::array({v.x, v.y}); }
     static void Remap(Vector2&, const FieldRemapContext&) {}
 };
 
@@ -147,6 +149,105 @@ void ForEachField(F&& f) {
     if constexpr (HasFields<C>) {
         std::apply([&](auto... field) { (f(field), ...); }, C::Fields());
     }
+}
+
+// A plain record (a catalogue entry, a colour block, a sprite look, a story line) lists its
+// members once, as a component lists its fields:
+//   static constexpr auto Fields() { return std::tuple{Field{"id", &SkinInfo::id}, ...}; }
+// and is read from a JSON object by member name: an absent member keeps its initializer, a bad
+// one keeps it and is reported under "where.member" while the others are still read. Unknown keys
+// are ignored, or reported when the record declares `static constexpr bool STRICT_KEYS = true`.
+// WriteRecord writes one back, every member by name.
+template <class T>
+concept FieldRecord = HasFields<T> && !std::is_base_of_v<Component, T>;
+
+template <class T>
+concept StrictFieldRecord = FieldRecord<T> && requires { requires T::STRICT_KEYS; };
+
+namespace record_detail {
+template <class T>
+inline constexpr bool IS_VECTOR = false;
+template <class T>
+inline constexpr bool IS_VECTOR<std::vector<T>> = true;
+
+template <class M>
+void ReadMember(const nlohmann::json& j, M& member, const FieldReadContext& ctx) {
+    // Stricter than the plain conversions for numbers: an integer that does not fit is an error.
+    if constexpr (std::is_arithmetic_v<M> || std::is_same_v<M, std::string>) {
+        if (const char* why = json_detail::Mismatch<M>(j)) return ctx.Fail(why);
+    }
+    FieldCodec<M>::Read(j, member, ctx);
+}
+
+template <class M>
+nlohmann::json WriteValue(const M& value);
+}  // namespace record_detail
+
+template <FieldRecord T>
+struct FieldCodec<T, void> {
+    static void Read(const nlohmann::json& j, T& out, const FieldReadContext& ctx) {
+        if (!j.is_object()) return ctx.Fail("expected an object {" + KeyList() + "}");
+        // In the table's order, so the reports come in the order the record declares its members.
+        ForEachField<T>([&](auto field) {
+            auto it = j.find(field.name);
+            if (it == j.end()) return;
+            FieldReadContext member = ctx;
+            member.where += std::string(".") + field.name;
+            record_detail::ReadMember(*it, out.*(field.member), member);
+        });
+        if constexpr (StrictFieldRecord<T>) {
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                bool known = false;
+                ForEachField<T>([&](auto field) { known = known || it.key() == field.name; });
+                if (!known) ctx.Fail("unknown key " + it.key());
+            }
+        }
+    }
+    static nlohmann::json Write(const T& record) {
+        nlohmann::json j = nlohmann::json::object();
+        ForEachField<T>([&](auto field) { j[field.name] = record_detail::WriteValue(record.*(field.member)); });
+        return j;
+    }
+    static void Remap(T&, const FieldRemapContext&) {}
+
+private:
+    static std::string KeyList() {
+        std::string keys;
+        ForEachField<T>([&](auto field) { keys += (keys.empty() ? "\"" : ", \"") + std::string(field.name) + "\""; });
+        return keys;
+    }
+};
+
+namespace record_detail {
+template <class M>
+nlohmann::json WriteValue(const M& value) {
+    if constexpr (requires { FieldCodec<M>::Write(value); }) {
+        return FieldCodec<M>::Write(value);
+    } else if constexpr (std::is_enum_v<M>) {
+        return static_cast<std::underlying_type_t<M>>(value);
+    } else if constexpr (IS_VECTOR<M>) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& item : value) list.push_back(WriteValue(item));
+        return list;
+    } else {
+        return nlohmann::json(value);
+    }
+}
+}  // namespace record_detail
+
+/// Reads a record with a Fields() table from j; each problem is one line in errors.
+template <FieldRecord T>
+void ReadRecordFields(const nlohmann::json& j, T& out, const std::string& where, std::vector<std::string>& errors) {
+    FieldReadContext ctx;
+    ctx.errors = &errors;
+    ctx.where = where;
+    FieldCodec<T>::Read(j, out, ctx);
+}
+
+/// Writes a record with a Fields() table as a JSON object, every member by name.
+template <FieldRecord T>
+nlohmann::json WriteRecord(const T& record) {
+    return FieldCodec<T>::Write(record);
 }
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include <tuple>
+
+#include "engine/draw/ColorField.hpp"
 #include "engine/render/Color.hpp"
 #include "engine/scene/Field.hpp"
 
@@ -17,14 +20,16 @@ struct ColorBlock {
     float colorMultiplier = 1;  // scales the state colour, clamped to 0..1 per channel
     float fadeDuration = 0.1f;  // real seconds of the cross-fade between states
 
+    // Scene files: an object with any of these keys; unknown keys are field errors.
+    static constexpr bool STRICT_KEYS = true;
+    static constexpr auto Fields() {
+        using B = ColorBlock;
+        return std::tuple{Field{"normalColor", &B::normalColor},         Field{"highlightedColor", &B::highlightedColor},
+                          Field{"pressedColor", &B::pressedColor},       Field{"selectedColor", &B::selectedColor},
+                          Field{"disabledColor", &B::disabledColor},     Field{"colorMultiplier", &B::colorMultiplier},
+                          Field{"fadeDuration", &B::fadeDuration}};
+    }
     bool operator==(const ColorBlock&) const = default;
-};
-
-// Scene files: an object with any of the keys above.
-template <>
-struct FieldCodec<ColorBlock> {
-    static void Read(const nlohmann::json& j, ColorBlock& out, const FieldReadContext& ctx);
-    static void Remap(ColorBlock&, const FieldRemapContext&) {}
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <tuple>
 #include <nlohmann/json.hpp>
 
+#include "engine/draw/ColorField.hpp"
 #include "engine/draw/SpriteShape.hpp"
 #include "engine/render/Color.hpp"
 #include "engine/scene/Field.hpp"
@@ -12,6 +14,14 @@ namespace engine {
 class Texture;
 
 enum class UiGradient { None = 0, Vertical, Horizontal, Radial };
+
+// Gradients in scene files: "none", "vertical", "horizontal", "radial" (or their numbers).
+template <>
+struct FieldCodec<UiGradient> {
+    static void Read(const nlohmann::json& j, UiGradient& out, const FieldReadContext& ctx);
+    static nlohmann::json Write(UiGradient gradient);
+    static void Remap(UiGradient&, const FieldRemapContext&) {}
+};
 
 // The look an Image shows: the game's art is drawn by the program, so a "sprite" is a shape with
 // its colours, or a texture made at run time (the avatar pictures). Images swap whole looks
@@ -30,16 +40,23 @@ struct UiSprite {
     // Drawn over the whole rectangle instead of the shape; SetNativeSize gives its pixel size.
     std::shared_ptr<const Texture> texture;
 
+    // Scene files write a look as an object with any of these keys (the texture is set in code);
+    // unknown keys are field errors.
+    static constexpr bool STRICT_KEYS = true;
+    static constexpr auto Fields() {
+        using S = UiSprite;
+        return std::tuple{Field{"shape", &S::shape},
+                          Field{"color", &S::color},
+                          Field{"gradient", &S::gradient},
+                          Field{"gradientColor", &S::gradientColor},
+                          Field{"cornerRadius", &S::cornerRadius},
+                          Field{"sides", &S::sides},
+                          Field{"innerRatio", &S::innerRatio},
+                          Field{"outlineWidth", &S::outlineWidth},
+                          Field{"outlineColor", &S::outlineColor},
+                          Field{"nativeSize", &S::nativeSize}};
+    }
     bool operator==(const UiSprite&) const = default;
-};
-
-// Scene files write a look as an object with any of the keys "shape", "color", "gradient"
-// ("none", "vertical", "horizontal", "radial"), "gradientColor", "cornerRadius", "sides",
-// "innerRatio", "outlineWidth", "outlineColor", "nativeSize"; unknown keys are field errors.
-template <>
-struct FieldCodec<UiSprite> {
-    static void Read(const nlohmann::json& j, UiSprite& out, const FieldReadContext& ctx);
-    static void Remap(UiSprite&, const FieldRemapContext&) {}
 };
 
 }  // namespace engine

@@ -23,4 +23,11 @@ inline std::vector<std::uint8_t> Counting(std::uint8_t first, std::size_t count)
 
 inline std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
+// A known payload text: salt 00..1f, IV 20..3f, plaintext "aGVsbG8=" (the payload "hello") under
+// KNOWN_PASS; under "wrong-phrase" its pad is invalid.
+inline constexpr const char* KNOWN_PASS = "test-phrase";
+inline constexpr const char* KNOWN_HELLO =
+    "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+P/"
+    "jM2+x6wS69aMwDece5EqgwTetmA/6CQnJ9erGm8xK9";
+
 }  // namespace crypto_test

@@ -13,10 +13,8 @@ using crypto_test::Bytes;
 using crypto_test::Counting;
 
 // Salt 00..1f, IV 20..3f, plaintext "aGVsbG8=" (the payload "hello"), under two pass phrases.
-constexpr const char* PASS = "test-phrase";
-constexpr const char* KNOWN =
-    "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+P/"
-    "jM2+x6wS69aMwDece5EqgwTetmA/6CQnJ9erGm8xK9";
+constexpr const char* PASS = crypto_test::KNOWN_PASS;
+constexpr const char* KNOWN = crypto_test::KNOWN_HELLO;
 constexpr const char* SYMBOL_PASS = "Qd4#kPz9!wLm2$Rt";
 constexpr const char* SYMBOL_KNOWN =
     "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+"

@@ -50,8 +50,7 @@ TEST(PhysicsCallbacks, BallRestingOnFloorKeepsGettingTriggerStayEveryStep) {
 TEST(PhysicsCallbacks, EnterComesOnceThenStaysThenExitWhenTheBallLeaves) {
     std::vector<std::string> log;
     PhysicsFixture f;
-    Object* ball = f.Ball({0, 3});
-    ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    Object* ball = f.FloatingBall({0, 3});
     ball->GetComponent<Rigidbody2D>()->SetVelocity({0, -10});
     ball->AddComponent<CallbackLog>(&log);
     Zone(f, "zone", {0, 0}, {2, 2})->AddComponent<CallbackLog>(&log);
@@ -130,8 +129,7 @@ TEST(PhysicsCallbacks, SimulationOffAndDeactivationSendExitsAndEntriesReturn) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> log;
         PhysicsFixture f;
-        Object* ball = f.Ball({0, 0});
-        ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+        Object* ball = f.FloatingBall({0, 0});
         ball->AddComponent<CallbackLog>(&log);
         Zone(f, "zone", {0, 0}, {3, 3})->AddComponent<CallbackLog>(&log);
         f.Steps(3);
@@ -150,8 +148,7 @@ TEST(PhysicsCallbacks, SimulationOffAndDeactivationSendExitsAndEntriesReturn) {
 
 TEST(PhysicsCallbacks, QueriesDoNotSeeABodyWhoseSimulationIsOff) {
     PhysicsFixture f;
-    Object* ball = f.Ball({0, 0});
-    ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    Object* ball = f.FloatingBall({0, 0});
     f.Steps(1);
     EXPECT_NE(f.World().OverlapPoint({0, 0}), nullptr);
     ball->GetComponent<Rigidbody2D>()->SetSimulated(false);
@@ -161,8 +158,7 @@ TEST(PhysicsCallbacks, QueriesDoNotSeeABodyWhoseSimulationIsOff) {
 TEST(PhysicsCallbacks, DestroyedObjectSendsExitsAtEndOfFrameWhileItStillAnswers) {
     std::vector<std::string> log;
     PhysicsFixture f;
-    Object* ball = f.Ball({0, 0});
-    ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    Object* ball = f.FloatingBall({0, 0});
     Object* zone = Zone(f, "zone", {0, 0}, {3, 3});
     struct Witness : Component {
         std::vector<std::string>* log;
@@ -271,8 +267,7 @@ TEST(PhysicsCallbacks, TriggerAgainstTriggerReports) {
 TEST(PhysicsCallbacks, ChildColliderJoinsItsParentsBodyAndReportsToItsOwnObject) {
     std::vector<std::string> log;
     PhysicsFixture f;
-    Object* ball = f.Ball({0, 5});
-    ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    Object* ball = f.FloatingBall({0, 5});
     ball->AddComponent<CallbackLog>(&log);
     Object* field = f.Make("field", {0, 5}, PhysicsLayers::MAGNET, ball);
     f.Circle(field, 2, true);
@@ -292,8 +287,7 @@ TEST(PhysicsCallbacks, ChildColliderJoinsItsParentsBodyAndReportsToItsOwnObject)
 TEST(PhysicsCallbacks, BodylessColliderFollowsItsTransformAtTheNextStep) {
     std::vector<std::string> log;
     PhysicsFixture f;
-    Object* ball = f.Ball({5, 0});
-    ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    Object* ball = f.FloatingBall({5, 0});
     ball->AddComponent<CallbackLog>(&log);
     Object* zone = Zone(f, "zone", {0, 0}, {1, 1});
     f.Steps(2);
@@ -306,8 +300,7 @@ TEST(PhysicsCallbacks, BodylessColliderFollowsItsTransformAtTheNextStep) {
 TEST(PhysicsCallbacks, LayerTableDecidesWhichPairsMeet) {
     std::vector<std::string> log;
     PhysicsFixture f;
-    Object* ball = f.Ball({0, 0});
-    ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    Object* ball = f.FloatingBall({0, 0});
     ball->AddComponent<CallbackLog>(&log);
     f.Box(f.Make("border", {0, 0}, PhysicsLayers::BORDER), {3, 3}, true);
     f.Steps(2);
@@ -364,8 +357,7 @@ TEST(PhysicsCallbacks, ExitsGoOutBeforeEntersOfTheSameStep) {
             if (zone == other.GetObject().GetName()) zone.clear();
         }
     };
-    Object* ball = f.Ball({0, 0});
-    ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    Object* ball = f.FloatingBall({0, 0});
     auto* current = ball->AddComponent<CurrentZone>();
     ball->AddComponent<CallbackLog>(&log);
     Zone(f, "first", {0, 0}, {2, 2})->AddComponent<CallbackLog>(&log);

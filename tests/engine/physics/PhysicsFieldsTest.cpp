@@ -61,8 +61,7 @@ TEST(PhysicsFields, ACloneCopiesTheSettingsAndGetsItsOwnBody) {
     ComponentRegistry registry;
     RegisterPhysicsComponents(registry);
     PhysicsFixture f;
-    Object* ball = f.Ball({0, 5});
-    ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    Object* ball = f.FloatingBall({0, 5});
     Object* copy = f.Make("copy", {3, 5});
     for (auto& c : ball->Components()) {
         auto made = registry.Create(registry.FindFor(*c)->name);

@@ -60,6 +60,12 @@ struct PhysicsFixture {
         Circle(ball, 0.5f);
         return ball;
     }
+    // A ball that gravity leaves alone, for tests that move it themselves.
+    engine::Object* FloatingBall(engine::Vector2 pos, const std::string& name = "ball") {
+        engine::Object* ball = Ball(pos, name);
+        ball->GetComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+        return ball;
+    }
 };
 
 // Logs every physics callback its object receives: "<kind>:<other object's name>".
