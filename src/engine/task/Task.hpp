@@ -25,7 +25,8 @@ using Task = std::shared_ptr<TaskState<T>>;
 // Waits in a timed sequence until the task is done: co_await Await(task);
 template <class T>
 WaitUntil Await(const Task<T>& task) {
-    return WaitUntil{[task] { return task->done; }};
+    const auto done = [task] { return task->done; };  // named: it holds a shared pointer
+    return WaitUntil(done);
 }
 
 // Runs work (returning std::optional<T>, nullopt or an exception meaning failure) on a worker

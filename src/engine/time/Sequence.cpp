@@ -77,7 +77,7 @@ void WaitFrame::await_suspend(Sequence::Coroutine c) const {
 void WaitUntil::await_suspend(Sequence::Coroutine c) {
     SequenceState* st = c.promise().state;
     if (!st) return;
-    st->condition = std::move(condition);
+    st->condition = std::move(m_condition);
     if (auto* s = SequenceScheduler::Current()) s->BeginWait(*st, WaitKind::Condition);
 }
 

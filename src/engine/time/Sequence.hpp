@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "engine/time/Time.hpp"
 
@@ -99,15 +100,37 @@ struct WaitFrame {
     void await_suspend(Sequence::Coroutine c) const;
     void await_resume() const noexcept {}
 };
-// A condition that already holds resumes at once.
-struct WaitUntil {
-    std::function<bool()> condition;
-    bool await_ready() const { return condition(); }
+// A condition made inside a co_await may hold only captures with nothing to destroy (this,
+// pointers, references, numbers): GCC 12 copies the temporaries of a co_await expression bit for
+// bit into the coroutine frame and destroys both copies, so a captured string, shared pointer or
+// handle would be freed twice. Name a condition that holds more, and await the name:
+//   auto arrived = [done] { return *done; };
+//   co_await WaitUntil(arrived);
+template <class F>
+concept SafeAwaitCondition = std::is_invocable_r_v<bool, F&> &&
+    (std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
+
+// A condition that already holds resumes at once. A constructor rather than aggregate
+// initialisation: GCC 12 gives an aggregate awaiter the same double destruction as above.
+class WaitUntil {
+public:
+    template <class F>
+        requires SafeAwaitCondition<F>
+    explicit WaitUntil(F&& condition) : m_condition(std::forward<F>(condition)) {}
+
+    bool await_ready() const { return m_condition(); }
     void await_suspend(Sequence::Coroutine c);
     void await_resume() const noexcept {}
+
+private:
+    std::function<bool()> m_condition;
 };
-inline WaitUntil WaitWhile(std::function<bool()> condition) {
-    return WaitUntil{[c = std::move(condition)] { return !c(); }};
+
+template <class F>
+    requires SafeAwaitCondition<F>
+WaitUntil WaitWhile(F&& condition) {
+    const std::function<bool()> negated = [c = std::function<bool()>(std::forward<F>(condition))] { return !c(); };
+    return WaitUntil(negated);
 }
 
 }  // namespace engine

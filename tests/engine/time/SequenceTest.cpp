@@ -95,3 +95,39 @@ TEST(SequenceTest, AwaitingAChildResumesWhenItEndsAndStopWorksFromHandle) {
     f.Frames(10);
     EXPECT_EQ(r->log.size(), 2u);
 }
+
+namespace {
+// Captures too many to sit inside the function's own buffer, so the condition lives on the heap.
+struct Watcher : Component {
+    int reached = 0;
+    Sequence WaitForAll(const int* a, const int* b, const int* c, const int* d) {
+        co_await WaitUntil{[a, b, c, d, this] { return *a + *b + *c + *d >= 4 && IsEnabled(); }};
+        ++reached;
+    }
+};
+}  // namespace
+
+TEST(SequenceTest, AConditionMadeInTheAwaitEndsCleanlyWithItsSequence) {
+    RuntimeFixture f;
+    auto* w = f.runtime.CreateObject("w")->AddComponent<Watcher>();
+    int a = 0, b = 1, c = 1, d = 1;
+    auto h = w->StartSequence(w->WaitForAll(&a, &b, &c, &d));
+    f.Frames(3);
+    EXPECT_TRUE(h.IsRunning());
+    a = 1;
+    f.Frames(1);
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(w->reached, 1);
+    f.Frames(2);  // the ended sequence and its condition are gone once
+    EXPECT_EQ(w->reached, 1);
+}
+
+// What a condition made in the await may hold; a named one may hold anything.
+namespace {
+auto g_trivialCondition = [p = static_cast<int*>(nullptr)] { return p == nullptr; };
+auto g_owningCondition = [s = std::string("held")] { return !s.empty(); };
+}  // namespace
+static_assert(std::is_constructible_v<WaitUntil, decltype(g_trivialCondition)>);
+static_assert(!std::is_constructible_v<WaitUntil, decltype(g_owningCondition)>);
+static_assert(std::is_constructible_v<WaitUntil, decltype(g_owningCondition)&>);
+static_assert(std::is_constructible_v<WaitUntil, const std::function<bool()>&>);
