@@ -93,6 +93,18 @@ protected:
         return built.empty() ? nullptr : built.front()->GetComponent<Player>();
     }
 
+    // Another shipped template (a coin, a pickup), built with its top object at pos.
+    engine::Object* Template(const std::string& name, engine::Vector2 pos) {
+        nlohmann::json doc = nlohmann::json::parse(ReadSource("assets/templates/" + name + ".json"));
+        doc["objects"][0]["transform"]["position"] = {pos.x, pos.y};
+        std::vector<std::string> errors;
+        auto file = engine::SceneFile::FromJson(doc, name, errors);
+        for (auto& e : errors) ADD_FAILURE() << e;
+        std::vector<engine::Object*> built;
+        if (!file || !file->BuildInto(m_runtime->ActiveScene(), nullptr, m_runtime->SceneContext(), &built)) return nullptr;
+        return built.empty() ? nullptr : built.front();
+    }
+
     static engine::Rigidbody2D& Body(Player* p) { return *p->controller()->Rigidbody(); }
 
 private:

@@ -129,6 +129,21 @@ TEST_F(PlayerTest, AnimationStatesFollowTheController) {
     EXPECT_EQ(Animation(red), "idle_magnet");
 }
 
+TEST_F(PlayerTest, TheMagnetFieldPullsNearCoinsToTheBall) {
+    // Above red, out of the ball's reach but inside the field; another one far off.
+    engine::Handle<engine::Object> near(Template("coin", {0, 2.9f}));
+    engine::Handle<engine::Object> far(Template("coin", {-9, 0.6f}));
+    ASSERT_TRUE(near && far);
+    Steps(30);
+    EXPECT_EQ(MainModel::levelCoin, 0) << "no magnet, no pull";
+    GameController::ActiveMagnet();
+    Steps(60);
+    EXPECT_EQ(MainModel::levelCoin, GameController::coinRatio) << "the near coin reached red";
+    ASSERT_TRUE(far);
+    EXPECT_NEAR(far->GetTransform().GetPosition().x, -9, 1e-4) << "a coin outside the field stays";
+    EXPECT_NEAR(red->GetTransform().GetPosition().x, 0, 1e-4) << "the field pushes nothing";
+}
+
 TEST_F(PlayerTest, ResetTakesTheBallOffItsCarrierAndGivesTheControlsBack) {
     engine::Object* carrier = Runtime().CreateObject("carrier");
     carrier->GetTransform().SetPosition({3, 2, 0});
