@@ -168,3 +168,18 @@ TEST_F(LevelRun, PauseLinesDriveTheLevelWhileItIsStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelRun, APauseLineTapLiftsWhileTheChestPopupHoldsTheGame) {
+    // The chest's popup stops the game; a tap on its button must lift in real ticks of the stop,
+    // or the popup never closes and the level never ends.
+    std::string text = Replace(ShippedReplayText("treasure-chest"), "pause +40 down ui:chest-get", "pause +40 tap ui:chest-get");
+    text = Replace(text, "pause +42 up ui:chest-get\n", "");
+    ASSERT_NE(text.find("pause +40 tap ui:chest-get"), std::string::npos);
+    ASSERT_EQ(text.find("up ui:chest-get"), std::string::npos);
+    auto replay = Write("chest.replay", text);
+    EXPECT_EQ(Run({"--replay", replay.string(), "--data-dir", (dir / "data").string()}), 0);
+}
+
+}  // namespace
