@@ -60,7 +60,9 @@ std::optional<AssetContainer> AssetContainer::Load(std::span<const std::uint8_t>
     }
     for (const json& scene : document["scenes"]) {
         if (!scene.is_string()) {
-            fail("a scene path must be a string, not " + scene.dump());
+            // Only a plain value is quoted: a list or object may nest deeper than printing can.
+            const std::string shown = scene.is_array() ? "a list" : scene.is_object() ? "an object" : scene.dump();
+            fail("a scene path must be a string, not " + shown);
             continue;
         }
         const std::string path = scene.get<std::string>();

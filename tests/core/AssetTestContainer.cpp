@@ -54,6 +54,8 @@ TEST(AssetContainerTest, RejectsDamagedPayloadsNamingTheContainer) {
         {"unknown key", R"({"scenes": [], "files": {}, "extra": 1})"},
         {"scene not among the files", R"({"scenes": ["scenes/Gone.json"], "files": {}})"},
         {"scene path not a string", R"({"scenes": [7], "files": {}})"},
+        {"scene path nested without end",
+         R"({"files": {}, "scenes": [)" + std::string(200000, '[') + std::string(200000, ']') + "]}"},
         {"file without objects", R"({"scenes": [], "files": {"levels/level-1.json": {"things": []}}})"},
         {"two files of one name",
          R"({"scenes": [], "files": {"a/level-1.json": {"objects": []}, "b/level-1.json": {"objects": []}}})"},
