@@ -1,11 +1,45 @@
 #include "objects/ObjectsArea.hpp"
 
 #include "core/GameRegistry.hpp"
+#include "objects/ObjectAds.hpp"
+#include "objects/ObjectAdsFree.hpp"
+#include "objects/ObjectAdsSkin.hpp"
+#include "objects/ObjectBall.hpp"
+#include "objects/ObjectCoin.hpp"
+#include "objects/ObjectDoor.hpp"
+#include "objects/ObjectDoorKey.hpp"
+#include "objects/ObjectDoorRotate.hpp"
+#include "objects/ObjectElevator.hpp"
+#include "objects/ObjectElevatorPath.hpp"
+#include "objects/ObjectHome.hpp"
+#include "objects/ObjectIngameChest.hpp"
+#include "objects/ObjectKey.hpp"
+#include "objects/ObjectKeySpecial.hpp"
+#include "objects/ObjectLevel.hpp"
+#include "objects/ObjectSavePoint.hpp"
+#include "objects/ObjectStar.hpp"
+#include "objects/ObjectStory.hpp"
+#include "objects/ObjecPillar.hpp"
+#include "objects/ObjectBox.hpp"
+#include "objects/ObjectCarTruckle.hpp"
+#include "objects/ObjectCloud.hpp"
+#include "objects/ObjectFan.hpp"
+#include "objects/ObjectFlax.hpp"
+#include "objects/ObjectFlaxFall.hpp"
+#include "objects/ObjectIsland.hpp"
+#include "objects/ObjectLaserProjecter.hpp"
+#include "objects/ObjectLaserReceiver.hpp"
+#include "objects/ObjectMace.hpp"
+#include "objects/ObjectMirror.hpp"
+#include "objects/ObjectSaw.hpp"
+#include "objects/ObjectWater.hpp"
 #include "objects/BubbleDrawer.hpp"
 #include "objects/BulletDrawer.hpp"
 #include "objects/CloudDrawer.hpp"
 #include "objects/HomeDrawer.hpp"
 #include "objects/MonsterDrawer.hpp"
+#include "objects/ObjectSwitch.hpp"
+#include "objects/ObjectSwitchPress.hpp"
 #include "objects/PickupDrawer.hpp"
 #include "objects/ReceiverDrawer.hpp"
 #include "objects/SpringDrawer.hpp"
@@ -14,6 +48,65 @@
 namespace velspan {
 
 void RegisterObjectsArea(GameRegistry& registry) {
+    // Homes and level points.
+    registry.Component<ObjectHome>("ObjectHome");
+    registry.Component<ObjectHomeChild>("ObjectHomeChild");
+    registry.Component<ObjectStar>("ObjectStar");
+    registry.Component<ObjectBall>("ObjectBall");
+    registry.Component<ObjectLevel>("ObjectLevel");
+    registry.Component<ObjectStory>("ObjectStory");
+    registry.Component<ObjectSavePoint>("ObjectSavePoint");
+    // Keys and key doors.
+    registry.Component<ObjectKey>("ObjectKey");
+    registry.Component<ObjectDoorKey>("ObjectDoorKey");
+    // Switches and the mechanisms they drive.
+    registry.Component<ObjectSwitch>("ObjectSwitch");
+    registry.Component<ObjectSwitchChild>("ObjectSwitchChild");
+    registry.Component<ObjectSwitchPress>("ObjectSwitchPress");
+    registry.Component<ObjectDoor>("ObjectDoor");
+    registry.Component<ObjectDoorRotate>("ObjectDoorRotate");
+    registry.Component<ObjectElevator>("ObjectElevator");
+    registry.Component<ObjectElevatorFloor>("ObjectElevatorFloor");
+    registry.Component<ObjectElevatorPath>("ObjectElevatorPath");
+    // Collectibles, ad pickups and the in-level chest.
+    registry.Component<ObjectCoin>("ObjectCoin");
+    registry.Component<ObjectKeySpecial>("ObjectKeySpecial");
+    registry.Component<ObjectAds>("ObjectAds");
+    registry.Component<ObjectAdsFree>("ObjectAdsFree");
+    registry.Component<ObjectAdsSkin>("ObjectAdsSkin");
+    registry.Component<ObjectIngameChest>("ObjectIngameChest");
+    registry.Component<ObjectIngameChild>("ObjectIngameChild");
+    registry.Reset([] {
+        ObjectSwitch::s_masterEvent.Clear();
+        ObjectSwitch::s_syncTransformEvent.Clear();
+    });
+    // Lasers, mirrors and water.
+    registry.Component<ObjectLaserProjecter>("ObjectLaserProjecter");
+    registry.Component<ObjectLaserReceiver>("ObjectLaserReceiver");
+    registry.Component<ObjectMirror>("ObjectMirror");
+    registry.Component<ObjectWater>("ObjectWater");
+    // Carriers and moving platforms.
+    registry.Component<ObjectBox>("ObjectBox");
+    registry.Component<ObjectCarTruckle>("ObjectCarTruckle");
+    registry.Component<ObjectCar>("ObjectCar");
+    registry.Component<ObjectIsland>("ObjectIsland");
+    registry.Component<ObjectIslandFloor>("ObjectIslandFloor");
+    registry.Component<ObjectCloud>("ObjectCloud");
+    registry.Component<ObjectFan>("ObjectFan");
+    // Hazards.
+    registry.Component<ObjecPillar>("ObjecPillar");
+    registry.Component<ObjectFlax>("ObjectFlax");
+    registry.Component<ObjectFlaxChild>("ObjectFlaxChild");
+    registry.Component<ObjectFlaxFall>("ObjectFlaxFall");
+    registry.Component<ObjectFlaxFallChild>("ObjectFlaxFallChild");
+    registry.Component<ObjectMace>("ObjectMace");
+    registry.Component<ObjectMaceChild>("ObjectMaceChild");
+    registry.Component<ObjectSaw>("ObjectSaw");
+    registry.Component<ObjectSawChild>("ObjectSawChild");
+    registry.Reset([] {
+        ObjectHome::areaEvent.Clear();
+        ObjectHome::readyFinishEvent.Clear();
+    });
     registry.Drawer<HomeDrawer>("home");
     registry.Drawer<MonsterDrawer>("monster");
     registry.Drawer<BulletDrawer>("bullet");
