@@ -3,9 +3,16 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "app/ComponentRegistration.hpp"
+#include "app/LevelRunner.hpp"
+#include "ball/PadKeyboard.hpp"
+#include "core/GameConstant.hpp"
 #include "core/GameAssetManager.hpp"
 #include "core/MainModel.hpp"
 #include "ball/art/BallLook.hpp"
@@ -27,6 +34,7 @@
 #include "engine/skeleton/SkeletonDrawer.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "play/LevelManager.hpp"
 
 namespace velspan {
 
@@ -64,7 +72,80 @@ std::filesystem::path App::ResolveDataDir() const {
 
 std::filesystem::path App::ResourceDir() const { return GameAssetManager::ResourceDir(); }
 
+bool App::PrepareLevelRun() {
+    m_levelRun = !m_options.level.empty();
+    if (m_options.replay.empty()) return true;
+    std::vector<std::string> errors;
+    auto replay = LevelReplay::Load(m_options.replay, errors);
+    if (!m_levelRun && (!replay || !replay->HasLevelHeader())) {
+        // Not a level replay: plain scripted input from the start, if it reads as such.
+        std::ifstream in(m_options.replay, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (in && engine::InputScript::Parse(text.str(), nullptr)) return true;
+        if (replay) errors.push_back("a level replay needs a \"level\" line, or --level");
+        replay.reset();
+    }
+    if (!replay) {
+        for (const std::string& e : errors) std::fprintf(stderr, "%s: %s\n", m_options.replay.c_str(), e.c_str());
+        std::fprintf(stderr, "%s: the replay is rejected; nothing was played\n", m_options.replay.c_str());
+        m_replayRejected = true;
+        return false;
+    }
+    m_levelRun = true;
+    m_levelReplay = std::move(replay);
+    return true;
+}
+
+std::string App::RequestedLevel() const {
+    if (!m_options.level.empty() || !m_levelReplay) return m_options.level;
+    return !m_levelReplay->levelName.empty() ? m_levelReplay->levelName
+                                             : std::to_string(m_levelReplay->levelIndex.value_or(0));
+}
+
+void App::SeedLevelRun() {
+    // Level N is played as the next one after a completed N - 1; a name is placed by the level list.
+    const std::string level = RequestedLevel();
+    char* end = nullptr;
+    const long index = std::strtol(level.c_str(), &end, 10);
+    if (!level.empty() && end && *end == '\0' && index >= 0) {
+        m_prefs->SetInt(GameConstant::PLAYER_PREF_MAP_LEVEL, static_cast<int32_t>(index) - 1);
+        m_prefs->Save();
+    } else {
+        LevelManager::s_requestedName = level;
+    }
+}
+
+int App::FinishLevelRun() {
+    std::printf("%s\n", m_runner->ReportJson().c_str());
+    std::fflush(stdout);
+    std::vector<std::string> problems;
+    if (m_runner->ReplayFailed()) problems.push_back(m_runner->Error());
+    if (m_levelReplay && m_runner->HasExpectations()) {
+        problems = m_runner->Verify(m_dataDir / "analytics.jsonl",
+                                    m_prefs ? m_prefs->GetInt(GameConstant::PLAYER_PREF_MAP_LEVEL, -1) : -1);
+    }
+    for (const std::string& p : problems) std::fprintf(stderr, "level run: %s\n", p.c_str());
+    const int code = problems.empty() ? 0 : 1;
+    Shutdown();
+    if (m_tempDataDir) {
+        std::error_code ec;
+        if (code == 0) std::filesystem::remove_all(m_dataDir, ec);
+        else std::fprintf(stderr, "level run: the data folder is kept at %s\n", m_dataDir.string().c_str());
+    }
+    return code;
+}
+
 bool App::Init() {
+    if (!PrepareLevelRun()) return false;
+    if (m_levelRun && m_options.dataDir.empty()) {
+        // A level run starts on a fresh data folder of its own.
+        std::string pattern = (std::filesystem::temp_directory_path() / "velspan-level-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data())) {
+            m_options.dataDir = made;
+            m_tempDataDir = true;
+        }
+    }
     m_dataDir = ResolveDataDir();
     std::error_code ec;
     std::filesystem::create_directories(m_dataDir, ec);
@@ -85,7 +166,10 @@ bool App::InitEngine() {
         m_clock = std::make_unique<engine::SystemClock>();
     }
     m_random = std::make_unique<engine::Random>(m_options.seed);
+    m_clockScope = std::make_unique<engine::ClockScope>(*m_clock);
+    m_randomScope = std::make_unique<engine::RandomScope>(*m_random);
     m_prefs = std::make_unique<engine::PreferenceStore>(m_dataDir / "prefs.json");
+    if (m_levelRun) SeedLevelRun();
 
     engine::DeviceSettings settings;
     settings.dataDir = m_dataDir;
@@ -94,6 +178,8 @@ bool App::InitEngine() {
     settings.language = m_options.language;
     settings.headless = m_options.headless;
     settings.development = m_options.dev;
+    // A level replay says what the video stand-in does; --set still has the last word.
+    if (m_levelReplay) settings.Set("ads.available", m_levelReplay->ads == "rewarded" ? "true" : "false");
     settings.AddSettings(m_options.settings);
     m_services = std::make_unique<engine::DeviceServices>(settings);
 
@@ -105,11 +191,19 @@ bool App::InitEngine() {
     m_audio = std::make_unique<engine::AudioSystem>(m_options.headless);
     m_audio->LoadClips((ResourceDir() / "audio").string());
     m_input = std::make_unique<engine::Input>();
+    if (m_levelRun) {
+        // Before the input, so that a tick's presses reach it in the frame that runs the tick.
+        m_runner = std::make_unique<LevelRunner>(*m_input, m_levelReplay.value_or(LevelReplay{}), RequestedLevel(),
+                                                 m_options.trace, m_options.maxSteps);
+        m_runtime->AddSystem(m_runner.get());
+    }
     m_input->SetWindowToLogical([device = m_device.get()](int x, int y) {
         engine::PointF p = device->WindowToLogical({static_cast<float>(x), static_cast<float>(y)});
         return engine::Vector2{p.x, p.y};
     });
     m_runtime->AddSystem(m_input.get());
+    m_padKeys = std::make_unique<PadKeyboard>(*m_input);
+    m_runtime->AddSystem(m_padKeys.get());
     m_ui = std::make_unique<engine::UiSystem>(*m_runtime, m_input.get());
     m_draw->AddOverlay([ui = m_ui.get()](engine::Painter& p) { ui->Draw(p); }, UI_OVERLAY_ORDER);
     m_draw->AddOverlay([services = m_services.get()](engine::Painter& p) { services->DrawOverlay(p); },
@@ -148,7 +242,7 @@ bool App::InitGame() {
     m_runtime->RegisterScene(START_SCENE, [shared, runtime](engine::Scene& scene) {
         return shared->BuildInto(scene, nullptr, runtime->SceneContext());
     });
-    if (!m_options.replay.empty()) {
+    if (!m_options.replay.empty() && !m_levelRun) {
         auto script = engine::InputScript::Load(m_options.replay);
         if (!script) return false;
         m_input->PlayScript(std::move(*script));
@@ -237,6 +331,8 @@ void App::Shutdown() {
     if (m_bindings) m_bindings->audio.reset();
     m_scope.reset();
     m_runtime.reset();  // scene objects go first, while the other services still answer
+    m_padKeys.reset();
+    m_runner.reset();
     m_bindings.reset();
     m_input.reset();
     m_draw.reset();
@@ -255,16 +351,33 @@ void App::Shutdown() {
 }
 
 bool App::RunFrame(double dt, bool last) {
-    engine::ClockScope clockScope(*m_clock);
-    engine::RandomScope randomScope(*m_random);
     if (m_options.headless) static_cast<engine::ManualClock&>(*m_clock).Advance(dt);
     m_runtime->Frame(dt);
-    DrawFrame(last || m_quit);
+    // Headless, only a frame that is saved is drawn: the simulation never waits on drawing.
+    if (!m_options.headless || ((last || m_quit) && !m_options.screenshot.empty())) DrawFrame(last || m_quit);
     return !m_quit;
 }
 
 int App::Run() {
-    if (!Init()) return 1;
+    if (!Init()) return m_replayRejected ? 2 : 1;
+    if (m_runner) {
+        // A level run goes until the run ends (or --frames, when given).
+        const bool window = !m_options.headless;
+        auto last = std::chrono::steady_clock::now();
+        for (int64_t i = 0; !m_runner->Done() && (m_options.frames < 0 || i < m_options.frames); ++i) {
+            double dt = HEADLESS_FRAME;
+            if (window) {
+                SDL_Event e;
+                while (SDL_PollEvent(&e)) HandleEvent(e);
+                auto now = std::chrono::steady_clock::now();
+                dt = std::chrono::duration<double>(now - last).count();
+                last = now;
+            }
+            if (!RunFrame(dt, false)) break;
+        }
+        if (!m_options.screenshot.empty()) DrawFrame(true);
+        return FinishLevelRun();
+    }
     if (m_options.headless) {
         int64_t frames = m_options.frames < 0 ? 600 : m_options.frames;
         for (int64_t i = 0; i < frames && RunFrame(HEADLESS_FRAME, i + 1 == frames); ++i) {

@@ -20,7 +20,11 @@ std::string AppUsage() {
            "  --data-dir DIR          where preferences, logs and service files go\n"
            "                          (default: the per-user preference folder)\n"
            "  --remote-config FILE    JSON file of remote configuration values\n"
-           "  --replay FILE           scripted input (timed presses and touches)\n"
+           "  --replay FILE           scripted input (timed presses and touches), or a level replay\n"
+           "  --level N|NAME          play this level (index, or name in the level list) and report it\n"
+           "                          as one JSON line; with a level replay, check its expectations\n"
+           "  --trace FILE            with --level or a level replay: each ball's state every step\n"
+           "  --max-steps N           with --level: stop after N fixed steps of the level\n"
            "  --platform KIND         android (default), ios or desktop\n"
            "  --language CODE         system language, e.g. en or vi (default: from the environment)\n"
            "  --clock SECONDS         UTC seconds the headless clock starts at\n"
@@ -56,6 +60,13 @@ std::optional<AppOptions> ParseAppOptions(const std::vector<std::string>& args, 
         else if (a == "--screenshot") { if (!value(o.screenshot)) return std::nullopt; }
         else if (a == "--remote-config") { if (!value(o.remoteConfig)) return std::nullopt; }
         else if (a == "--replay") { if (!value(o.replay)) return std::nullopt; }
+        else if (a == "--level") {
+            if (!value(o.level)) return std::nullopt;
+            if (o.level.empty()) { error = "--level needs an index or a name"; return std::nullopt; }
+        } else if (a == "--trace") { if (!value(o.trace)) return std::nullopt; }
+        else if (a == "--max-steps") {
+            if (!value(v) || !ParseInt(v, o.maxSteps) || o.maxSteps <= 0) { if (error.empty()) error = "--max-steps needs a whole number above 0"; return std::nullopt; }
+        }
         else if (a == "--language") { if (!value(o.language)) return std::nullopt; }
         else if (a == "--platform") {
             if (!value(o.platform)) return std::nullopt;

@@ -13,7 +13,10 @@ struct AppOptions {
     std::string dataDir;           // empty: SDL's per-user preference path
     std::string screenshot;        // PNG of the last frame (headless or windowed)
     std::string remoteConfig;      // JSON file the remote configuration reads
-    std::string replay;            // scripted input file
+    std::string replay;            // scripted input file, or a level replay
+    std::string level;             // a level to play (index or name): the level runner
+    std::string trace;             // the level runner's per-step trace (JSON lines)
+    int64_t maxSteps = 0;          // the level runner's step limit (0: its default)
     std::string platform = "android";
     std::string language;          // empty: from the environment
     std::optional<int64_t> clock;  // UTC seconds the headless clock starts at

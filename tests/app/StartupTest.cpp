@@ -117,19 +117,22 @@ TEST_F(Startup, AMissingOrUnreadableCatalogueIsReportedAndTheGameStaysOnTheStart
     }
 }
 
-TEST_F(Startup, TouchesDriveTheScreensFromGameplayToMenuAndBack) {
+TEST_F(Startup, TouchesDriveTheScreensFromTheMenuIntoTheLevelAndItsPausePanel) {
     fs::create_directories(dataDir);
-    // MENU on the gameplay screen, then PLAY on the menu, as a finger would tap them.
-    std::ofstream(dataDir / "taps.txt") << "60 touch down 1 640 250\n64 touch up 1\n"
-                                           "140 touch down 2 640 610\n144 touch up 2\n";
-    ASSERT_EQ(Run({"--replay", (dataDir / "taps.txt").string()}, 240), 0);
+    std::ofstream(dataDir / "remote.json") << R"({"FORCE_PLAY_BEGIN": "false"})";
+    // PLAY on the menu, then, once the level's intro has opened, the HUD's pause button, as a
+    // finger would tap them (the pause panel stops the game, and with it these fixed-step taps).
+    std::ofstream(dataDir / "taps.txt") << "60 touch down 1 640 610\n64 touch up 1\n"
+                                           "260 touch down 2 1218 56\n264 touch up 2\n";
+    ASSERT_EQ(Run({"--remote-config", (dataDir / "remote.json").string(), "--set", "remote.delay=0", "--replay",
+                   (dataDir / "taps.txt").string()},
+                  400),
+              0);
     std::string log = Log();
-    size_t game = log.find("scene \"GamePlay\" opened");
     size_t menu = log.find("scene \"Main\" opened");
-    ASSERT_NE(game, std::string::npos);
     ASSERT_NE(menu, std::string::npos) << log;
-    EXPECT_LT(game, menu);
     EXPECT_NE(log.find("scene \"GamePlay\" opened", menu), std::string::npos) << log;
+    EXPECT_NE(ReadAll(dataDir / "analytics.jsonl").find("\"LEVEL_START\""), std::string::npos);
 }
 
 TEST_F(Startup, WatchingTheFreeCoinsVideoOnTheMenuCreditsCoinsAndWritesAnalytics) {

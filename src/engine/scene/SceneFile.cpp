@@ -191,6 +191,19 @@ bool ShiftIds(json& j, int64_t offset) {
     return ok;
 }
 
+// Points every {"ref": from} in a template copy at to instead.
+void RenameRefs(json& j, int64_t from, int64_t to) {
+    if (j.is_object()) {
+        if (j.size() == 1 && j.contains("ref") && j["ref"].is_number_integer()) {
+            if (j["ref"].get<int64_t>() == from) j["ref"] = to;
+            return;
+        }
+        for (auto& [k, v] : j.items()) RenameRefs(v, from, to);
+    } else if (j.is_array()) {
+        for (auto& v : j) RenameRefs(v, from, to);
+    }
+}
+
 struct Expander {
     const TemplateLibrary& templates;
     std::vector<std::string>& errors;
@@ -251,8 +264,13 @@ struct Expander {
         // The placement's own settings win over the template's.
         for (const char* key : {"name", "tag", "layer", "active"})
             if (obj.contains(key)) copy[key] = obj[key];
-        if (obj.contains("id")) copy["id"] = obj["id"];
-        else copy.erase("id");
+        // The copy's root keeps an id either way, so the template's references to its own root
+        // (a component naming a collider on the same object) still resolve.
+        if (obj.contains("id") && obj["id"].is_number_integer()) {
+            if (copy.contains("id") && copy["id"].is_number_integer())
+                RenameRefs(copy, copy["id"].get<int64_t>(), obj["id"].get<int64_t>());
+            copy["id"] = obj["id"];
+        }
         if (obj.contains("transform")) {
             if (!obj["transform"].is_object()) {
                 Fail(where, "transform must be an object");

@@ -1,0 +1,119 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unistd.h>
+
+#include "app/App.hpp"
+#include "app/GameStatics.hpp"
+#include "app/LevelRunner.hpp"
+#include "engine/log/Log.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path SourceDir() { return fs::path(__FILE__).parent_path().parent_path(); }
+
+// The shipped level with the most objects, by its name in the level list ("level-N.json": "N").
+std::string HeaviestLevel() {
+    std::string best;
+    size_t most = 0;
+    for (const auto& entry : fs::directory_iterator(SourceDir() / "assets" / "levels")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        auto doc = nlohmann::json::parse(in, nullptr, false);
+        if (doc.is_discarded()) continue;
+        size_t count = 0;
+        std::function<void(const nlohmann::json&)> visit = [&](const nlohmann::json& list) {
+            for (const auto& o : list) {
+                ++count;
+                if (o.contains("children")) visit(o["children"]);
+            }
+        };
+        visit(doc.value("objects", nlohmann::json::array()));
+        if (count > most) {
+            most = count;
+            best = entry.path().stem().string().substr(std::string("level-").size());
+        }
+    }
+    return best;
+}
+
+fs::path FreshDir(const char* what) {
+    fs::path dir = fs::temp_directory_path() / ("velspan-bench-" + std::string(what) + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    return dir;
+}
+
+std::unique_ptr<velspan::App> MakeApp(std::vector<std::string> args, std::string& error) {
+    auto options = velspan::ParseAppOptions(args, error);
+    return options ? std::make_unique<velspan::App>(std::move(*options)) : nullptr;
+}
+
+// One fixed step plus one frame update of the heaviest shipped level, the real game headless,
+// nothing drawn: each iteration is a 0.02 s frame, which runs exactly one fixed step.
+void BM_HeaviestLevelStepAndFrame(benchmark::State& state) {
+    const engine::LogLevel level = engine::Log::GetMinLevel();
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    velspan::ResetGameStatics();
+    const fs::path dir = FreshDir("step");
+    std::string error;
+    auto app = MakeApp({"--headless", "--level", HeaviestLevel(), "--data-dir", dir.string(), "--max-steps", "100000000"},
+                       error);
+    if (!app || !app->Begin()) {
+        state.SkipWithError(("the game did not start: " + error).c_str());
+        return;
+    }
+    for (int i = 0; i < 2000 && !(app->Runner() && app->Runner()->Started()); ++i) app->StepFrame(1.0 / 60.0);
+    if (!app->Runner() || !app->Runner()->Started()) {
+        state.SkipWithError("the level did not start");
+        return;
+    }
+    for (auto _ : state) app->StepFrame(0.02);
+    app.reset();
+    velspan::ResetGameStatics();
+    fs::remove_all(dir);
+    engine::Log::SetMinLevel(level);
+}
+BENCHMARK(BM_HeaviestLevelStepAndFrame)->Unit(benchmark::kMicrosecond);
+
+// A whole level replayed headless, start-up included: steps of the level per second of run.
+void BM_LevelReplay(benchmark::State& state) {
+    std::vector<fs::path> replays;
+    for (const auto& entry : fs::recursive_directory_iterator(SourceDir() / "assets"))
+        if (entry.path().extension() == ".replay") replays.push_back(entry.path());
+    if (replays.empty()) {
+        state.SkipWithError("no level replay is shipped");
+        return;
+    }
+    std::sort(replays.begin(), replays.end());
+    const fs::path replay = replays.back();
+    const engine::LogLevel level = engine::Log::GetMinLevel();
+    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    int64_t steps = 0;
+    for (auto _ : state) {
+        velspan::ResetGameStatics();
+        const fs::path dir = FreshDir("replay");
+        std::string error;
+        auto app = MakeApp({"--headless", "--replay", replay.string(), "--data-dir", dir.string()}, error);
+        if (!app || !app->Begin()) {
+            state.SkipWithError("the replay did not start");
+            break;
+        }
+        while (!app->Runner()->Done()) app->StepFrame(1.0 / 60.0);
+        steps += app->Runner()->Steps();
+        app.reset();
+        fs::remove_all(dir);
+    }
+    velspan::ResetGameStatics();
+    engine::Log::SetMinLevel(level);
+    state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+    state.SetLabel(replay.filename().string());
+}
+BENCHMARK(BM_LevelReplay)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
