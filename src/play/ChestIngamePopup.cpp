@@ -16,7 +16,7 @@ void ChestIngamePopup::Awake() {
     m_rewardIcon = GetObject().GetChild(1);
     if (engine::Button* get = m_buttonGet.Get()) Subscribe(get->onClick, this, &ChestIngamePopup::OnGetButtonClick, get->Life());
     engine::Button* close = m_buttonClose ? m_buttonClose->GetComponent<engine::Button>() : nullptr;
-    if (close) Subscribe(close->onClick, this, &ChestIngamePopup::OnCloseButtonClick, close->Life());
+    if (close) Subscribe(close->onClick, this, &ChestIngamePopup::CloseOnclick, close->Life());
 }
 
 void ChestIngamePopup::OnEnable() {
@@ -75,6 +75,12 @@ void ChestIngamePopup::TakeReward() {
     randomValue = false;
     GamePlayScene* scene = m_gamePlayScene.Get();
     if (engine::Object* icon = m_rewardIcon.Get(); scene && icon) scene->GetChestReward(*icon, ease);
+    OnCloseButtonClick();
+}
+
+void ChestIngamePopup::CloseOnclick() {
+    if (m_acted) return;
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK, false, false);
     OnCloseButtonClick();
 }
 

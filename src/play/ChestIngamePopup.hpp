@@ -49,6 +49,7 @@ public:
     static constexpr float SPIN_STEP = 0.2f;   // real s per shown multiplier
 
 private:
+    void CloseOnclick();  // the close button: its click, then the close
     engine::Sequence Spin();
     void TakeReward();
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "pack/BuildFiles.hpp"
+#include "play/LevelManager.hpp"
 
 namespace pack {
 namespace {
@@ -24,13 +25,18 @@ std::optional<engine::SceneFile> ParseFile(const std::filesystem::path& assetDir
 }
 
 // Resolves instances, then builds the file detached (nothing wakes) to check types, layers, fields
-// and references; the built objects are thrown away.
+// and references, and for a level what the game needs to play it (a red ball, the homes); the
+// built objects are thrown away.
 std::optional<json> ExpandAndCheck(engine::SceneFile file, const engine::SceneLoadContext& context,
-                                   std::vector<std::string>& errors) {
+                                   std::vector<std::string>& errors, bool level = false) {
     const std::size_t before = errors.size();
     // Built even when an instance failed to resolve, so one run reports every problem of the file.
     file.ExpandInstances(context, errors);
-    file.BuildDetached(context, errors);
+    auto built = file.BuildDetached(context, errors);
+    if (level && errors.size() == before)
+        for (const auto& top : built)
+            for (const std::string& why : velspan::LevelManager::CheckLevel(*top))
+                errors.push_back(file.FileName() + ": level \"" + top->GetName() + "\" cannot be played: " + why);
     if (errors.size() != before) return std::nullopt;
     return file.Document();
 }
@@ -72,7 +78,7 @@ std::optional<SceneSources> ReadSceneSources(const std::filesystem::path& assetD
             }
             std::optional<engine::SceneFile> file = ParseFile(assetDir, path, errors);
             if (!file) continue;
-            std::optional<json> expanded = ExpandAndCheck(std::move(*file), context, errors);
+            std::optional<json> expanded = ExpandAndCheck(std::move(*file), context, errors, levels);
             if (expanded) (levels ? sources.levels : sources.scenes).push_back({path, std::move(*expanded)});
         }
     }

@@ -16,7 +16,8 @@ const char* LAYERED_LEVEL = R"({"objects": [
   {"id": 1, "name": "Level", "children": [
     {"instance": "layered-pool", "name": "Pool A"},
     {"id": 2, "name": "Floor", "tag": "ground", "layer": "Ground"},
-    {"id": 3, "name": "Coin zone", "layer": "Zone"}]}]})";
+    {"id": 3, "name": "Coin zone", "layer": "Zone"},
+    {"instance": "ball"}, {"instance": "home-red"}]}]})";
 
 TEST_F(PackFixture, LayerNamesPassThePackerAndBuildInTheGame) {
     Write("templates/layered-pool.json", LAYERED_TEMPLATE);
