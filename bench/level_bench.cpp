@@ -16,7 +16,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path SourceDir() { return fs::path(__FILE__).parent_path().parent_path(); }
+// The source tree: from this file's path as the compiler saw it (relative to the build folder),
+// else the working folder (the benchmark run from the checkout's root).
+fs::path SourceDir() {
+    const fs::path fromFile = fs::path(__FILE__).parent_path().parent_path();
+    return fs::exists(fromFile / "assets" / "levels") ? fromFile : fs::current_path();
+}
 
 // The shipped level with the most objects, by its name in the level list ("level-N.json": "N").
 std::string HeaviestLevel() {

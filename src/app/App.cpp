@@ -113,6 +113,12 @@ void App::SeedLevelRun() {
         m_prefs->Save();
     } else {
         LevelManager::s_requestedName = level;
+        // The gameplay scene reads the level number before the level list places the name (the
+        // tutorial, the pad): until then the replay's own index stands in.
+        if (m_levelReplay && m_levelReplay->levelIndex && *m_levelReplay->levelIndex >= 0) {
+            m_prefs->SetInt(GameConstant::PLAYER_PREF_MAP_LEVEL, static_cast<int32_t>(*m_levelReplay->levelIndex) - 1);
+            m_prefs->Save();
+        }
     }
 }
 

@@ -186,7 +186,8 @@ void LevelRunner::Press(const LevelReplay::Action& action, int64_t tick, bool do
         e.type = engine::InputEvent::Type::PointerDown;
         e.position = *point;
         held = true;
-        if (action.kind == LevelReplay::Kind::Tap) m_pendingUps.emplace_back(tick + 1, action.target);
+        if (action.kind == LevelReplay::Kind::Tap)
+            m_pendingUps.push_back({(action.whilePaused ? action.tick : tick) + 1, action.target, action.whilePaused});
     } else {
         if (!held) return;
         e.type = engine::InputEvent::Type::PointerUp;
@@ -234,7 +235,8 @@ void LevelRunner::FrameStart() {
     Tally();
     if (m_completed) return Finish(Outcome::Completed);
     if (!m_levelScene) return Finish(MainModel::levelResult ? Outcome::Failed : Outcome::Quit);
-    if (m_steps >= m_maxSteps) return Finish(Outcome::StepLimit);
+    // Steps stand still while the game is stopped, so frames are bounded too: a stop nothing ends.
+    if (m_steps >= m_maxSteps || m_frames > MAX_FRAMES_BEFORE_START + 2 * m_maxSteps) return Finish(Outcome::StepLimit);
 
     const engine::GameClock& clock = runtime->Clock();
     const int64_t done = TicksDone();
@@ -252,13 +254,17 @@ void LevelRunner::FrameStart() {
             m_lastPauseTick = -1;
         }
     }
-    // Lifts of taps made on earlier ticks.
+    // Lifts of taps made on earlier ticks (game ticks, or real ticks of the stop for pause lines).
+    const int64_t realSinceStop = (clock.RealTicks() - m_stopRealTicks) / engine::FIXED_STEP_TICKS;
     for (size_t i = 0; i < m_pendingUps.size();) {
-        if (m_pendingUps[i].first < done + due) {
+        const PendingUp& pending = m_pendingUps[i];
+        const bool lift = pending.whilePaused ? (!m_stopped || realSinceStop >= pending.tick)
+                                              : pending.tick < done + due;
+        if (lift) {
             LevelReplay::Action up;
             up.kind = LevelReplay::Kind::Up;
-            up.target = m_pendingUps[i].second;
-            Press(up, m_pendingUps[i].first, false);
+            up.target = pending.target;
+            Press(up, pending.tick, false);
             m_pendingUps.erase(m_pendingUps.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;
@@ -285,10 +291,11 @@ void LevelRunner::WriteTrace() {
     if (!m_trace.is_open() || m_base < 0) return;
     engine::Runtime* runtime = engine::Runtime::Current();
     if (!runtime) return;
-    std::string line = "{\"tick\":" + std::to_string(TicksDone()) + ",\"driven\":\"" +
-                       (MainModel::m_currentType == PlayerType::Blue ? "blue" : "red") + "\"";
     Player* balls[2] = {nullptr, nullptr};
     for (Player* p : runtime->FindObjectsOfType<Player>()) balls[p->playerType == PlayerType::Blue] = p;
+    // The driven ball is the one whose controller has control (the tutorial switches it itself).
+    const char* driven = balls[0] && balls[0]->isActive() ? "red" : balls[1] && balls[1]->isActive() ? "blue" : "none";
+    std::string line = "{\"tick\":" + std::to_string(TicksDone()) + ",\"driven\":\"" + driven + "\"";
     for (int i = 0; i < 2; ++i) {
         Player* p = balls[i];
         if (!p) continue;

@@ -75,7 +75,12 @@ private:
     LevelReplay m_replay;
     size_t m_next = 0;            // next ticked action
     size_t m_nextPaused = 0;      // next pause action
-    std::vector<std::pair<int64_t, std::string>> m_pendingUps;  // tap lifts: tick, target
+    struct PendingUp {
+        int64_t tick;       // game ticks, or real ticks from the stop for a pause line
+        std::string target;
+        bool whilePaused;
+    };
+    std::vector<PendingUp> m_pendingUps;  // the lifts of taps
     std::map<std::string, int64_t> m_pointers;
     std::map<std::string, bool> m_held;
     int64_t m_base = -1;          // fixed steps done at the level's first frame

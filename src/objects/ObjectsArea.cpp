@@ -1,10 +1,20 @@
 #include "objects/ObjectsArea.hpp"
 
 #include "core/GameRegistry.hpp"
+#include "objects/ObjectAds.hpp"
+#include "objects/ObjectAdsFree.hpp"
+#include "objects/ObjectAdsSkin.hpp"
 #include "objects/ObjectBall.hpp"
+#include "objects/ObjectCoin.hpp"
+#include "objects/ObjectDoor.hpp"
 #include "objects/ObjectDoorKey.hpp"
+#include "objects/ObjectDoorRotate.hpp"
+#include "objects/ObjectElevator.hpp"
+#include "objects/ObjectElevatorPath.hpp"
 #include "objects/ObjectHome.hpp"
+#include "objects/ObjectIngameChest.hpp"
 #include "objects/ObjectKey.hpp"
+#include "objects/ObjectKeySpecial.hpp"
 #include "objects/ObjectLevel.hpp"
 #include "objects/ObjectSavePoint.hpp"
 #include "objects/ObjectStar.hpp"
@@ -14,6 +24,8 @@
 #include "objects/CloudDrawer.hpp"
 #include "objects/HomeDrawer.hpp"
 #include "objects/MonsterDrawer.hpp"
+#include "objects/ObjectSwitch.hpp"
+#include "objects/ObjectSwitchPress.hpp"
 #include "objects/PickupDrawer.hpp"
 #include "objects/ReceiverDrawer.hpp"
 #include "objects/SpringDrawer.hpp"
@@ -33,6 +45,27 @@ void RegisterObjectsArea(GameRegistry& registry) {
     // Keys and key doors.
     registry.Component<ObjectKey>("ObjectKey");
     registry.Component<ObjectDoorKey>("ObjectDoorKey");
+    // Switches and the mechanisms they drive.
+    registry.Component<ObjectSwitch>("ObjectSwitch");
+    registry.Component<ObjectSwitchChild>("ObjectSwitchChild");
+    registry.Component<ObjectSwitchPress>("ObjectSwitchPress");
+    registry.Component<ObjectDoor>("ObjectDoor");
+    registry.Component<ObjectDoorRotate>("ObjectDoorRotate");
+    registry.Component<ObjectElevator>("ObjectElevator");
+    registry.Component<ObjectElevatorFloor>("ObjectElevatorFloor");
+    registry.Component<ObjectElevatorPath>("ObjectElevatorPath");
+    // Collectibles, ad pickups and the in-level chest.
+    registry.Component<ObjectCoin>("ObjectCoin");
+    registry.Component<ObjectKeySpecial>("ObjectKeySpecial");
+    registry.Component<ObjectAds>("ObjectAds");
+    registry.Component<ObjectAdsFree>("ObjectAdsFree");
+    registry.Component<ObjectAdsSkin>("ObjectAdsSkin");
+    registry.Component<ObjectIngameChest>("ObjectIngameChest");
+    registry.Component<ObjectIngameChild>("ObjectIngameChild");
+    registry.Reset([] {
+        ObjectSwitch::s_masterEvent.Clear();
+        ObjectSwitch::s_syncTransformEvent.Clear();
+    });
     registry.Reset([] {
         ObjectHome::areaEvent.Clear();
         ObjectHome::readyFinishEvent.Clear();

@@ -156,3 +156,15 @@ TEST_F(LevelRun, AnOutcomeThatDiffersFromTheExpectedOneFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelRun, PauseLinesDriveTheLevelWhileItIsStopped) {
+    // The pause panel stops the game; its resume button is pressed in real ticks from the stop, and
+    // the level's own ticks carry on where they stood.
+    auto replay = Write("paused.replay", Replace(ShippedReplayText("level-1"), "180 down right",
+                                                 "160 tap pause\npause +15 tap resume\n180 down right"));
+    EXPECT_EQ(Run({"--replay", replay.string(), "--data-dir", (dir / "data").string()}), 0);
+}
+
+}  // namespace

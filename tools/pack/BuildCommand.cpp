@@ -7,6 +7,7 @@
 #include "core/AssetContainer.hpp"
 #include "engine/crypto/PayloadCipher.hpp"
 #include "engine/log/Log.hpp"
+#include "objects/ObjectDataCheck.hpp"
 #include "pack/AvatarPainter.hpp"
 #include "pack/BuildCatalogues.hpp"
 #include "pack/BuildFiles.hpp"
@@ -112,6 +113,9 @@ void PrepareScenes(const SceneSources& sources, Outputs& outputs) {
 
     std::vector<std::pair<std::string, nlohmann::json>> levels;
     for (const SourceFile& level : sources.levels) levels.emplace_back(level.path, level.document);
+    // Level objects' settings the game cannot recover from (switches, lifts, pickups, chests).
+    for (const SourceFile& level : sources.levels)
+        for (std::string& error : velspan::CheckObjectData(level.document, level.path)) outputs.errors.push_back(std::move(error));
     if (levels.empty()) outputs.errors.push_back("levels: holds no level");
     else outputs.Container(LEVEL_CONTAINER, {}, levels);
 }

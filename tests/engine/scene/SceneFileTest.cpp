@@ -148,6 +148,29 @@ TEST(SceneFileTest, InstancesPlaceTemplatesWithOverridesAndFreshIds) {
     EXPECT_NE(missing.back().find("ghost"), std::string::npos);
 }
 
+// A template whose root names itself (a component pointing at a collider on its own object):
+// every placement, with or without an id of its own, still resolves that reference to the copy.
+TEST(SceneFileTest, ATemplateRootsReferenceToItselfHoldsInEveryPlacement) {
+    SceneFileFixture f;
+    std::vector<std::string> errors;
+    auto home = nlohmann::json::parse(R"({"objects": [{"id": 1, "name": "home",
+        "components": [{"type": "Mover", "fields": {"m_target": {"ref": 1}}}]}]})");
+    auto file = f.Parse(R"({"objects": [
+        {"instance": "home", "name": "Home A"},
+        {"instance": "home", "id": 7, "name": "Home B"},
+        {"id": 8, "name": "Sign", "components": [{"type": "Mover", "fields": {"m_target": {"ref": 7}}}]}]})",
+                        errors);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(f.runtime.SceneContext().Templates().Add("home", home));
+    ASSERT_TRUE(file->ExpandInstances(f.runtime.SceneContext(), errors));
+    std::vector<Object*> built;
+    ASSERT_TRUE(file->BuildInto(f.runtime.ActiveScene(), nullptr, f.runtime.SceneContext(), &built)) << errors.size();
+    ASSERT_EQ(built.size(), 3u);
+    EXPECT_EQ(built[0]->GetComponent<Mover>()->m_target.Get(), built[0]);
+    EXPECT_EQ(built[1]->GetComponent<Mover>()->m_target.Get(), built[1]);
+    EXPECT_EQ(built[2]->GetComponent<Mover>()->m_target.Get(), built[1]);
+}
+
 TEST(SceneFileTest, CloneRemapsInnerReferencesAndKeepsOuterOnes) {
     SceneFileFixture f;
     std::vector<std::string> errors;
