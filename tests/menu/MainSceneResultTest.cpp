@@ -190,8 +190,10 @@ TEST_F(MainSceneResultTest, ThePostLevelScheduleByModelAndRemoteSettings) {
         std::vector<P> atOnce, later;
         Step(40);
         for (const Request& r : requests) (r.frame == 0 ? atOnce : later).push_back(r.type);
-        for (const Request& r : requests)
-            if (r.frame != 0) EXPECT_EQ(r.frame, 30) << "0.5 s after the result";
+        for (const Request& r : requests) {
+            if (r.frame == 0) continue;
+            EXPECT_EQ(r.frame, 30) << "0.5 s after the result";
+        }
         EXPECT_EQ(atOnce, c.atOnce);
         // The daily row asks only when a gift is due; the fresh model has one due.
         EXPECT_EQ(later, c.later);
