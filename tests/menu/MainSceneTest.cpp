@@ -4,6 +4,7 @@
 #include "engine/time/Clock.hpp"
 #include "menu/FreeSpinCountdown.hpp"
 #include "menu/MainSceneFixture.hpp"
+#include "menu/PopupCheat.hpp"
 #include "menu/PopupRateUs.hpp"
 
 namespace velspan::testing {
@@ -244,6 +245,33 @@ TEST_F(MainSceneTest, RateUsOkOpensTheStorePageOnAndroidOnly) {
         EXPECT_TRUE(manager->IsClosing());
         Close();
     }
+}
+
+}  // namespace
+}  // namespace velspan::testing
+
+namespace velspan::testing {
+namespace {
+
+// The level jump stores the level before the one typed and reloads without the last result.
+TEST_F(MainSceneTest, TheLevelJumpTakesALevelNumberAndForgetsTheLastResult) {
+    Open();
+    engine::Object* popup = manager->m_cheat.Get();
+    auto* cheat = popup->GetComponent<PopupCheat>();
+    popup->SetActive(true);
+    MainModel::SaveMapLevel(3);
+    for (const char* text : {"abc", "-5", ""}) {
+        cheat->m_input->SetText(text);
+        ASSERT_TRUE(Tap(cheat->m_buttonOk.Get()));
+        EXPECT_TRUE(popup->IsActiveSelf()) << '"' << text << "\" leaves it open";
+        EXPECT_EQ(MainModel::ReadStoredMapLevel(), 3);
+    }
+    MainModel::levelResult = LevelResult{true, true, 4, 3, 0, 9, 0};
+    cheat->m_input->SetText(" 12 ");
+    ASSERT_TRUE(Tap(cheat->m_buttonOk.Get()));
+    EXPECT_FALSE(popup->IsActiveSelf());
+    EXPECT_EQ(MainModel::ReadStoredMapLevel(), 11);
+    EXPECT_FALSE(MainModel::levelResult.has_value()) << "the reload shows no result and pays no reward again";
 }
 
 }  // namespace
