@@ -256,6 +256,8 @@ namespace {
 // The level jump stores the level before the one typed and reloads without the last result.
 TEST_F(MainSceneTest, TheLevelJumpTakesALevelNumberAndForgetsTheLastResult) {
     Open();
+    ASSERT_EQ(manager->m_cheatRegions.size(), 3u);
+    for (auto& region : manager->m_cheatRegions) EXPECT_TRUE(region.Get()) << "the hidden regions are in the scene";
     engine::Object* popup = manager->m_cheat.Get();
     auto* cheat = popup->GetComponent<PopupCheat>();
     popup->SetActive(true);
