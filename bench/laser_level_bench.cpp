@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // One fixed step plus one frame update of a shipped level, the real game headless, nothing drawn:
-// each iteration is a 0.02 s frame, which runs exactly one fixed step. The level is the laser
-// one: two beams traced every frame, two pools under them, hazards and balls in play.
+// each iteration is a 0.02 s frame, which runs exactly one fixed step. The levels are the laser
+// ones: "mirrors", the heaviest (three beams traced every frame, two of them off turning mirrors,
+// a receiver, two pools and a box), and "cold-beam" (two beams on two pools).
 void BM_LaserLevelStepAndFrame(benchmark::State& state, const char* name) {
     const engine::LogLevel level = engine::Log::GetMinLevel();
     engine::Log::SetMinLevel(engine::LogLevel::Error);
@@ -43,6 +44,7 @@ void BM_LaserLevelStepAndFrame(benchmark::State& state, const char* name) {
     fs::remove_all(dir);
     engine::Log::SetMinLevel(level);
 }
+BENCHMARK_CAPTURE(BM_LaserLevelStepAndFrame, mirrors, "mirrors")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_LaserLevelStepAndFrame, cold_beam, "cold-beam")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "engine/prefs/PreferenceStore.hpp"
 #include "engine/random/Random.hpp"
 #include "engine/render/RenderDevice.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "engine/services/DeviceInfo.hpp"
@@ -279,6 +280,10 @@ bool App::CreateDevice() {
         return false;
     }
     m_draw = std::make_unique<engine::DrawSystem>();
+    // Avatar pictures become textures of this device, once each.
+    GameAssetManager::SetTextureMaker([device = m_device.get()](const std::vector<std::uint8_t>& png) {
+        return std::shared_ptr<const engine::Texture>(engine::Texture::FromPng(*device, png));
+    });
     return true;
 }
 
@@ -337,6 +342,7 @@ void App::Shutdown() {
     m_bindings.reset();
     m_input.reset();
     m_draw.reset();
+    GameAssetManager::SetTextureMaker({});
     m_device.reset();
     m_audio.reset();
     m_drawers.reset();

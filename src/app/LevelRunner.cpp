@@ -291,10 +291,11 @@ void LevelRunner::WriteTrace() {
     if (!m_trace.is_open() || m_base < 0) return;
     engine::Runtime* runtime = engine::Runtime::Current();
     if (!runtime) return;
-    std::string line = "{\"tick\":" + std::to_string(TicksDone()) + ",\"driven\":\"" +
-                       (MainModel::m_currentType == PlayerType::Blue ? "blue" : "red") + "\"";
     Player* balls[2] = {nullptr, nullptr};
     for (Player* p : runtime->FindObjectsOfType<Player>()) balls[p->playerType == PlayerType::Blue] = p;
+    // The driven ball is the one whose controller has control (the tutorial switches it itself).
+    const char* driven = balls[0] && balls[0]->isActive() ? "red" : balls[1] && balls[1]->isActive() ? "blue" : "none";
+    std::string line = "{\"tick\":" + std::to_string(TicksDone()) + ",\"driven\":\"" + driven + "\"";
     for (int i = 0; i < 2; ++i) {
         Player* p = balls[i];
         if (!p) continue;

@@ -310,12 +310,15 @@ engine::Sequence GameAssetManager::DecodeAvatar(int skin, std::string text) {
         co_return;
     }
     auto picture = std::make_shared<AvatarPicture>();
-    picture->png = std::move(*png);
+    // Decoded once into a texture; the PNG bytes go with this frame.
+    if (s_textureMaker) picture->texture = s_textureMaker(*png);
     picture->width = size->first;
     picture->height = size->second;
     m_avatars[skin] = picture;
     for (const AvatarRequest& request : requests) Deliver(request, *picture);
 }
+
+void GameAssetManager::SetTextureMaker(TextureMaker maker) { s_textureMaker = std::move(maker); }
 
 void GameAssetManager::Deliver(const AvatarRequest& request, const AvatarPicture& picture) {
     if (request.life && !request.life->alive) return;  // the image went away meanwhile

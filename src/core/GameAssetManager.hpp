@@ -13,12 +13,17 @@
 #include "engine/scene/Component.hpp"
 #include "engine/scene/Event.hpp"
 
+namespace engine {
+class Texture;
+}
+
 namespace velspan {
 
-// A decoded avatar picture: the PNG bytes and their size in pixels. The interface layer turns it
-// into a sprite of the whole picture, pivot at the lower-left corner, 1 pixel per world unit.
+// A decoded avatar picture: the texture of the whole picture and its size in pixels; an image shows
+// it at 1 canvas unit a pixel, from its lower-left corner. The texture is none while no texture
+// maker is bound (runs that draw nothing).
 struct AvatarPicture {
-    std::vector<std::uint8_t> png;
+    std::shared_ptr<const engine::Texture> texture;
     int width = 0;   // px
     int height = 0;  // px
 };
@@ -30,6 +35,8 @@ class GameAssetManager : public engine::Component {
 public:
     // Puts a picture on an interface image; nativeSize asks the image to take the picture's size.
     using AvatarImage = std::function<void(const AvatarPicture& picture, bool nativeSize)>;
+    // Turns PNG bytes into a texture of the drawing device; null when they are not a picture.
+    using TextureMaker = std::function<std::shared_ptr<const engine::Texture>(const std::vector<std::uint8_t>& png)>;
 
     // Shown by the start-up screen when the containers cannot be loaded.
     static constexpr const char* LOAD_FAILED_MESSAGE = "The game data could not be loaded. Please reinstall the game.";
@@ -46,6 +53,8 @@ public:
     // Whether decryption runs on worker threads (default) or inline; inline completions are
     // delivered in start order, which headless runs and tests rely on.
     static void SetDecryptOnWorker(bool onWorker);
+    // The app binds its device's maker; pictures decoded while none is bound carry no texture.
+    static void SetTextureMaker(TextureMaker maker);
     static bool DecryptOnWorker();
 
     /// Forgets the bound loader and empties both events (ResetGameStatics).
@@ -103,6 +112,7 @@ private:
     engine::Sequence OpenSceneLevelNextFrame();
     engine::Sequence DecodeAvatar(int skin, std::string text);
     static void Deliver(const AvatarRequest& request, const AvatarPicture& picture);
+    static inline TextureMaker s_textureMaker;
     std::vector<std::uint8_t>& BytesOfKind(int kind);
     void Fail();
 

@@ -3,12 +3,39 @@
 #include "core/GameConstant.hpp"
 #include "core/GameRegistry.hpp"
 #include "core/MainController.hpp"
-#include "menu/MainScenePlaceholder.hpp"
+#include "menu/BallStoreUi.hpp"
+#include "menu/BallUi.hpp"
+#include "menu/CircleLoading.hpp"
+#include "menu/MainScene.hpp"
+#include "menu/PopupCheat.hpp"
+#include "menu/PopupManager.hpp"
+#include "menu/PopupRateUs.hpp"
+#include "menu/PopupStore.hpp"
+#include "menu/PopupUnlockSkin.hpp"
+#include "menu/StoreSkinItems.hpp"
+#include "menu/TabStorePackages.hpp"
+#include "menu/TabStoreSkins.hpp"
 
 namespace velspan {
 
 void RegisterMenuArea(GameRegistry& registry) {
-    registry.Component<MainScenePlaceholder>("MainScenePlaceholder");
+    registry.Component<PopupStore>("PopupStore");
+    registry.Component<TabStorePackages>("TabStorePackages");
+    registry.Component<TabStoreCoinSkins>("TabStoreCoinSkins");
+    registry.Component<TabStorePremiumSkins>("TabStorePremiumSkins");
+    registry.Component<TabStoreRescueSkins>("TabStoreRescueSkins");
+    registry.Component<StoreCoinSkinItem>("StoreCoinSkinItem");
+    registry.Component<StorePremiumSkinItem>("StorePremiumSkinItem");
+    registry.Component<StoreRescueSkinItem>("StoreRescueSkinItem");
+    registry.Component<PopupUnlockSkin>("PopupUnlockSkin");
+    registry.Component<PopupManager>("PopupManager");
+    registry.Component<CircleLoading>("CircleLoading");
+    registry.Component<PopupRateUs>("PopupRateUs");
+    registry.Component<PopupCheat>("PopupCheat");
+    registry.Component<MainScene>("MainScene");
+    registry.Component<BallUi>("BallUi");
+    registry.Component<BallStoreUi>("BallStoreUi");
+    registry.Reset([] { PopupStore::m_openRescueSkin = false; });
 
     // Rewarded videos of the menu and the store.
     namespace C = GameConstant;

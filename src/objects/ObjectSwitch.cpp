@@ -61,13 +61,15 @@ void ObjectSwitch::InitDirection() {
     if (!m_switchJoin) return;
     auto* hinge = m_switchJoin->GetComponent<engine::HingeJoint2D>();
     engine::Transform& arm = m_switchJoin->GetTransform();
-    // The hinge keeps its minimum below its maximum, so the off side's 0..-80 is stored as -80..0.
+    // The arm may swing 80 degrees from its off side towards the on side: counter-clockwise (up
+    // to 40) from 320, clockwise (down to 322) from 42. The hinge measures counter-clockwise turns
+    // from where the joint was made and keeps its minimum below its maximum.
     if (m_invert) {
         arm.SetLocalRotation(42);
-        if (hinge) hinge->SetLimits({0, 80});
+        if (hinge) hinge->SetLimits({-80, 0});
     } else {
         arm.SetLocalRotation(320);
-        if (hinge) hinge->SetLimits({-80, 0});
+        if (hinge) hinge->SetLimits({0, 80});
     }
     if (m_switchIcon) m_switchIcon->GetTransform().SetLocalRotation(arm.GetLocalRotation());
 }

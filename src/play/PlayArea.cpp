@@ -8,6 +8,7 @@
 #include "play/EffectDrawer.hpp"
 #include "play/GameController.hpp"
 #include "play/GamePlayScene.hpp"
+#include "play/ItemIngameEff.hpp"
 #include "play/LevelManager.hpp"
 #include "play/MapConfig.hpp"
 #include "play/PanelPause.hpp"
@@ -28,6 +29,7 @@ void RegisterPlayArea(GameRegistry& registry) {
     registry.Component<PanelStory>("PanelStory");
     registry.Component<ChestIngamePopup>("ChestIngamePopup");
     registry.Component<Tutorial>("Tutorial");
+    registry.Component<ItemIngameEff>("ItemIngameEff");
 
     // Rewarded videos asked for during a level.
     namespace C = GameConstant;
@@ -45,6 +47,7 @@ void RegisterPlayArea(GameRegistry& registry) {
         MapConfig::maxCameraRatio = 0;
         LevelManager::s_requestedName.clear();
         GamePlayScene::keyTarget.Reset();
+        ItemIngameEff::finishMoveItemIngameEvent.Clear();
     });
 }
 

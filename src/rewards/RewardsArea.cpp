@@ -3,14 +3,18 @@
 #include "core/GameConstant.hpp"
 #include "core/GameRegistry.hpp"
 #include "core/MainController.hpp"
-#include "services/AdsManager.hpp"
 #include "rewards/ChestDrawer.hpp"
 #include "rewards/CoverDrawer.hpp"
+#include "rewards/PopupDailyReward.hpp"
+#include "rewards/RewardFlyIn.hpp"
 #include "rewards/TryFrameDrawer.hpp"
+#include "services/AdsManager.hpp"
 
 namespace velspan {
 
 void RegisterRewardsArea(GameRegistry& registry) {
+    registry.Component<RewardFlyIn>("RewardFlyIn");
+    registry.Component<PopupDailyReward>("PopupDailyReward");
     registry.Drawer<ChestDrawer>("chest");
     registry.Drawer<CoverDrawer>("cover");
     registry.Drawer<TryFrameDrawer>("try-frame");

@@ -129,6 +129,36 @@ TEST_F(PlayerTest, AnimationStatesFollowTheController) {
     EXPECT_EQ(Animation(red), "idle_magnet");
 }
 
+TEST_F(PlayerTest, ResetTakesTheBallOffItsCarrierAndGivesTheControlsBack) {
+    engine::Object* carrier = Runtime().CreateObject("carrier");
+    carrier->GetTransform().SetPosition({3, 2, 0});
+    carrier->GetTransform().SetLocalScale({2, 2, 1});
+    red->GetObject().SetParent(carrier, true);
+    red->controller()->LockMove();
+    const engine::Vector3 at = red->GetTransform().GetPosition();
+    red->Reset();
+    EXPECT_EQ(red->GetObject().GetParent(), red->parent.Get());
+    EXPECT_NEAR(red->GetTransform().GetPosition().x, at.x, 1e-4);
+    EXPECT_EQ(red->GetTransform().GetLocalScale(), (engine::Vector3{1, 1, 1}));
+    InputController::rightAction.Raise(PlayerType::Red);
+    EXPECT_EQ(Body(red).GetVelocity().x, 20.0f);
+    red->controller()->LockMove();
+    red->Reset();  // already home: nothing, the controls stay locked
+    InputController::leftAction.Raise(PlayerType::Red);
+    EXPECT_EQ(Body(red).GetVelocity().x, 20.0f);
+}
+
+TEST_F(PlayerTest, OpeningADoorPlaysTheUnlockAndGivesTheControlsBackAtItsEnd) {
+    red->controller()->Lock();
+    EXPECT_FLOAT_EQ(red->OpenDoor(), 1.2f);  // the unlock animation's length
+    InputController::rightAction.Raise(PlayerType::Red);
+    EXPECT_EQ(Body(red).GetVelocity().x, 0.0f);
+    Steps(65);
+    EXPECT_EQ(red->m_animState, Player::AnimState::Idle);
+    InputController::rightAction.Raise(PlayerType::Red);
+    EXPECT_EQ(Body(red).GetVelocity().x, 20.0f);
+}
+
 TEST_F(PlayerTest, CompleteClipTable) {
     struct Case {
         int p;

@@ -57,7 +57,7 @@ TEST_F(AssetAvatarTest, DecodesThePictureOfTheSkinAndHandsItOver) {
     EXPECT_EQ(image.picture.width, 3);
     EXPECT_EQ(image.picture.height, 2);
     EXPECT_TRUE(image.nativeSize);
-    EXPECT_EQ(std::string(image.picture.png.begin(), image.picture.png.end()), png);
+    EXPECT_EQ(image.picture.texture, nullptr) << "no drawing device bound: size only";
 }
 
 TEST_F(AssetAvatarTest, SecondRequestUsesTheCacheWithoutDecrypting) {

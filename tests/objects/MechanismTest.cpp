@@ -227,3 +227,46 @@ TEST_F(MechanismTest, PathLiftWithOnePointStaysThere) {
 
 }  // namespace
 }  // namespace velspan::testing
+
+namespace velspan::testing {
+namespace {
+
+TEST_F(MechanismTest, LiftsCarryOnlyTheBallsMovementColliderAndLetItGoOnItsExit) {
+    ObjectElevator* lift = Elevator("e", ObjectElevator::MIN_Y);
+    auto* floor = lift->m_floor->AddComponent<ObjectElevatorFloor>();
+    auto* rail = Make<ObjectElevatorPath>("Rail");
+    rail->m_key = "r";
+    Player* ball = Ball();
+    engine::Object* home = &ball->GetObject();
+    engine::Object* magnet = runtime.CreateObject("Magnet", home);
+    auto* field = magnet->AddComponent<engine::CircleCollider2D>();
+    field->SetTrigger(true);
+    Frames(1);
+    for (auto [carrier, object] : {std::pair<engine::Component*, engine::Object*>{floor, &floor->GetObject()},
+                                   std::pair<engine::Component*, engine::Object*>{rail, &rail->GetObject()}}) {
+        carrier->OnTriggerStay2D(*field);
+        EXPECT_EQ(home->GetParent(), nullptr) << "the magnet field is not the ball";
+        carrier->OnTriggerStay2D(ColliderOf(ball));
+        EXPECT_EQ(home->GetParent(), object) << "the ball rides";
+        carrier->OnTriggerStay2D(ColliderOf(ball));  // every step: already there
+        EXPECT_EQ(home->GetParent(), object);
+        carrier->OnTriggerExit2D(ColliderOf(ball));
+        EXPECT_EQ(home->GetParent(), nullptr) << "back under its own parent";
+    }
+}
+
+TEST_F(MechanismTest, ABallOnTheFloorRidesUpWithIt) {
+    ObjectElevator* lift = Elevator("e", ObjectElevator::MIN_Y);
+    lift->m_time = 1;
+    auto* floor = lift->m_floor->AddComponent<ObjectElevatorFloor>();
+    Player* ball = Ball(PlayerType::Red, {0, 1.2f});
+    Frames(1);
+    floor->OnTriggerStay2D(ColliderOf(ball));
+    const float start = ball->GetTransform().GetPosition().y;
+    GameController::DoTrigger("e", true);
+    Seconds(1.1f);
+    EXPECT_NEAR(ball->GetTransform().GetPosition().y - start, lift->GetDistanceMove(), 0.05f);
+}
+
+}  // namespace
+}  // namespace velspan::testing

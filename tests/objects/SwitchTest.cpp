@@ -141,7 +141,9 @@ TEST_F(SwitchTest, InitDirectionPlacesTheArmOnItsOffSideWithOrderedLimits) {
         auto* hinge = l.arm->AddComponent<engine::HingeJoint2D>();
         l.lever->InitDirection();
         EXPECT_FLOAT_EQ(l.Angle(), invert ? 42 : 320);
-        EXPECT_LE(hinge->GetLimits().min, hinge->GetLimits().max);
+        // 80 degrees towards the on side: counter-clockwise from 320, clockwise from 42.
+        EXPECT_FLOAT_EQ(hinge->GetLimits().min, invert ? -80 : 0);
+        EXPECT_FLOAT_EQ(hinge->GetLimits().max, invert ? 0 : 80);
         EXPECT_FLOAT_EQ(l.lever->m_switchIcon->GetTransform().GetLocalRotation(), l.Angle());
     }
 }

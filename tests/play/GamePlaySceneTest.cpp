@@ -5,6 +5,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Label.hpp"
 #include "play/GamePlayScene.hpp"
+#include "play/ItemIngameEff.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace velspan::testing {
 namespace {
@@ -113,6 +115,28 @@ TEST_F(GamePlaySceneTest, WithoutTheConfigurationNothingStarts) {
     other->AddComponent<GamePlayScene>();
     Steps(3);
     EXPECT_EQ(loads, 0);
+}
+
+TEST_F(GamePlaySceneTest, AnItemIconPopsFliesAndHidesThenSaysSo) {
+    int finished = 0;
+    engine::Subscriptions listen;
+    listen.Add(ItemIngameEff::finishMoveItemIngameEvent, this, 1, [&finished] { ++finished; });
+    engine::Object* icon = Runtime().CreateObject("Item");
+    auto* rect = icon->AddComponent<engine::RectTransform>();
+    auto* item = icon->AddComponent<ItemIngameEff>();
+    item->m_image = icon->AddComponent<engine::Image>();
+    item->m_sprites.resize(2);
+    item->m_sprites[1].color = engine::Color::FromHex("#FF0000");
+    item->Move(1, {40, -20});
+    EXPECT_EQ(item->m_image->GetSprite(), item->m_sprites[1]);
+    Steps(52);
+    EXPECT_NEAR(icon->GetTransform().GetLocalScale().x, 1.1f, 0.01f);
+    Steps(100);
+    EXPECT_EQ(finished, 0);
+    Steps(52);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(icon->IsActiveSelf());
+    EXPECT_NEAR(rect->GetAnchoredPosition().x, 40, 1e-3);
 }
 
 }  // namespace

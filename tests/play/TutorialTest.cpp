@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,10 +34,12 @@ protected:
         fs::remove_all(dir);
     }
     // Plays the replay to its end; watch runs after every frame.
-    void Play(const std::string& replay, const std::function<void()>& watch) {
+    void Play(const std::string& replay, const std::function<void()>& watch, const std::string& maxSteps = "2000") {
+        const std::string path =
+            replay.find('/') == std::string::npos ? std::string(VELSPAN_SOURCE_DIR) + "/assets/levels/replays/" + replay : replay;
         std::string error;
-        auto options = ParseAppOptions({"--headless", "--data-dir", dir.string(), "--replay",
-                                        std::string(VELSPAN_SOURCE_DIR) + "/assets/levels/replays/" + replay},
+        auto options = ParseAppOptions({"--headless", "--data-dir", (dir / "data").string(), "--replay", path,
+                                        "--max-steps", maxSteps},
                                        error);
         ASSERT_TRUE(options) << error;
         App app(std::move(*options));
@@ -100,6 +103,22 @@ TEST_F(TutorialTest, LevelOneShowsTheSwitchHintOnceThenGoes) {
     EXPECT_EQ(hint, Tutorial::SWITCH_TO_BLUE);
     EXPECT_TRUE(padHiddenDuringHint);
     EXPECT_TRUE(gone);
+}
+
+// Level 1 with blue switched to at once and brought home first: the hint follows the driven ball
+// and asks for red.
+TEST_F(TutorialTest, LevelOneHintFollowsTheDrivenBall) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "blue-first.replay") << "level 1 1\nexpect completed=0\n"
+                                                "120 tap switch\n140 down left\n155 down jump\n158 up jump\n160 up left\n"
+                                                "200 down left\n420 up left\n";
+    std::string hint;
+    Play((dir / "blue-first.replay").string(), [&] {
+        Tutorial* tutorial = Find();
+        if (tutorial && tutorial->HasStarted() && tutorial->GetObject().IsActiveSelf() && tutorial->GetStep() == 1)
+            hint = tutorial->switchTutorialText;
+    }, "600");
+    EXPECT_EQ(hint, Tutorial::SWITCH_TO_RED);
 }
 
 }  // namespace

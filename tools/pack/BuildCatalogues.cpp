@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 
+#include "engine/skeleton/SkeletonData.hpp"
 #include "engine/skeleton/SkeletonDataLibrary.hpp"
 #include "pack/BuildFiles.hpp"
 
@@ -17,6 +19,9 @@ using nlohmann::json;
 constexpr const char* SKINS = "catalogues/skins.json";
 constexpr const char* STORE = "catalogues/store.json";
 constexpr const char* LOOKS = "catalogues/skin-looks.json";
+constexpr const char* BALL_SKELETON = "ball";
+constexpr int FIRST_RESERVED_SKIN = 24;  // ids the spin chests give
+constexpr int LAST_RESERVED_SKIN = 38;
 
 struct SkinNames {
     int id;
@@ -44,7 +49,7 @@ std::set<int> CheckSkins(const json& doc, std::vector<SkinNames>& skinsOut, std:
                 errors.push_back(where + " (skin " + std::to_string(id) + "): needs a \"" + name + "\" skin name");
                 named = false;
             }
-        if (id < 0) errors.push_back(where + ": skin id " + std::to_string(id) + " is negative");
+        if (id <= 0) errors.push_back(where + ": skin id " + std::to_string(id) + (id == 0 ? " is 0, which the rewards use for no skin" : " is negative"));
         else if (!seen.insert(id).second) errors.push_back(where + ": skin id " + std::to_string(id) + " listed twice");
         else if (named) skinsOut.push_back({id, entry["red"].get<std::string>(), entry["blue"].get<std::string>()});
     }
@@ -53,6 +58,7 @@ std::set<int> CheckSkins(const json& doc, std::vector<SkinNames>& skinsOut, std:
 }
 
 void CheckStore(const json& doc, const std::set<int>& skins, std::vector<std::string>& errors) {
+    std::map<int, std::string> listedAt;  // skin id -> the entry that lists it first
     if (!doc.is_object()) {
         errors.push_back(std::string(STORE) + ": must be a JSON object");
         return;
@@ -76,11 +82,43 @@ void CheckStore(const json& doc, const std::set<int>& skins, std::vector<std::st
                     errors.push_back(where + ": \"" + field + "\" must be an integer");
             if (record.contains("isHot") && !record["isHot"].is_boolean())
                 errors.push_back(where + ": \"isHot\" must be true or false");
-            if (record.contains("skin") && record["skin"].is_number_integer() &&
-                !skins.count(record["skin"].get<int>()))
-                errors.push_back(where + ": skin " + record["skin"].dump() + " is not in " + SKINS);
+            if (record.contains("skin") && record["skin"].is_number_integer()) {
+                const int skin = record["skin"].get<int>();
+                if (skin == 0) errors.push_back(where + ": skin 0 is no skin");
+                else if (!skins.count(skin)) errors.push_back(where + ": skin " + record["skin"].dump() + " is not in " + SKINS);
+                if (auto [it, fresh] = listedAt.emplace(skin, where); !fresh)
+                    errors.push_back(where + ": skin " + std::to_string(skin) + " is already listed at " + it->second);
+            } else if (!record.contains("skin")) {
+                errors.push_back(where + ": needs a \"skin\"");
+            }
         }
     }
+    // The spin chests give the reserved skins from the premium list: each must be there.
+    std::set<int> premium;
+    if (doc.contains("premium_skins") && doc["premium_skins"].is_array())
+        for (const json& record : doc["premium_skins"])
+            if (record.is_object() && record.contains("skin") && record["skin"].is_number_integer())
+                premium.insert(record["skin"].get<int>());
+    for (int id = FIRST_RESERVED_SKIN; id <= LAST_RESERVED_SKIN; ++id)
+        if (!premium.count(id))
+            errors.push_back(std::string(STORE) + ": premium_skins: reserved skin " + std::to_string(id) +
+                             " is missing (the spin chests give it)");
+}
+
+// Every skin the catalogue names must be a skin of the ball's skeleton data, or the store and the
+// balls would show the default look for it.
+void CheckSkinNames(const std::vector<SkinNames>& skins, const engine::SkeletonDataLibrary& skeletons,
+                    std::vector<std::string>& errors) {
+    const std::shared_ptr<const engine::SkeletonData> ball = skeletons.Find(BALL_SKELETON);
+    if (!ball) {
+        errors.push_back(std::string("skeletons/") + BALL_SKELETON + ".json: missing (the balls' skins live there)");
+        return;
+    }
+    for (const SkinNames& skin : skins)
+        for (const std::string* name : {&skin.red, &skin.blue})
+            if (!ball->FindSkin(*name))
+                errors.push_back(std::string(SKINS) + ": skin " + std::to_string(skin.id) + ": \"" + *name +
+                                 "\" is not a skin of skeletons/" + BALL_SKELETON + ".json");
 }
 
 std::optional<Rgb> ReadColour(const json& value) {
@@ -156,6 +194,7 @@ std::optional<Catalogues> ReadCatalogues(const std::filesystem::path& assetDir, 
     std::vector<SkinNames> skinNames;
     const std::set<int> skins = CheckSkins(documents[SKINS], skinNames, errors);
     for (const SkinNames& skin : skinNames) catalogues.skinIds.push_back(skin.id);
+    CheckSkinNames(skinNames, skeletons, errors);
     if (documents.count(STORE)) CheckStore(documents[STORE], skins, errors);
     else errors.push_back(std::string(STORE) + ": missing (the store catalogue is required)");
     if (documents.count(LOOKS)) ReadLooks(documents[LOOKS], skinNames, catalogues.looks, errors);
