@@ -266,3 +266,21 @@ TEST_F(MonsterFixture, SpiderHurtsThroughTheTriggerUnderItsMovingBody) {
     Steps(2);
     EXPECT_EQ(MainModel::health, 80);
 }
+
+TEST_F(MonsterFixture, FollowerRollsOntoAPlateAndHoldsItDown) {
+    Floor();
+    std::vector<std::pair<std::string, bool>> sent;
+    GameController::triggerEvent.Add(this, 8, [&](const std::string& key, bool on) { sent.emplace_back(key, on); });
+    Place("plate", {3, 0}, Field("ObjectSwitchPress", "m_key", "roller-plate"));
+    Object* follower = Place("monster-follow", {0, 0.6f});
+    Player* ball = Ball(PlayerType::Red, {8, 0.6f});
+    Body(ball).SetConstraints(RigidbodyConstraints2D::FreezeXAndRotation);  // the bait stays put
+    bool pressed = false;
+    for (int i = 0; i < 100 && !pressed; ++i) {
+        Steps(1);
+        for (const auto& [key, on] : sent) pressed = pressed || (key == "roller-plate" && on);
+    }
+    EXPECT_TRUE(pressed) << "the roller, chasing the ball, pressed the plate";
+    EXPECT_GT(follower->GetTransform().GetPosition().x, 1) << "it rolled there by itself";
+    GameController::triggerEvent.Remove(this, 8);
+}
