@@ -10,6 +10,8 @@
 #include "objects/ObjectSprings.hpp"
 #include "objects/ObjectTeleport.hpp"
 #include "objects/ObjectZoomCamera.hpp"
+#include "ball/CameraMovement.hpp"
+#include "engine/draw/Camera2D.hpp"
 #include "play/GameController.hpp"
 
 using namespace engine;
@@ -212,4 +214,30 @@ TEST_F(GateFixture, ThinkingBubbleWaitsPlaysHoldsAndHidesAndARestartReplacesTheO
     Object* off = Place("thinking-bubble", {5, 10}, Field("ObjectBubbleThinking", "m_enableThis", false));
     Steps(1);
     EXPECT_FALSE(off->GetComponent<ObjectBubbleThinking>()->m_object->IsActiveSelf());
+}
+
+TEST_F(GateFixture, ZoomZoneAndAHeldZoomShareTheCameraAndItEndsAtItsOwnZoom) {
+    Object* o = Runtime().CreateObject("Main Camera");
+    o->SetActive(false);
+    o->GetTransform().SetPosition({0, 0, -10});
+    auto* lens = o->AddComponent<Camera2D>();
+    lens->SetOrthographicSize(4);
+    o->AddComponent<CameraMovement>()->m_borderLayerMask = LayerMask::Of(PhysicsLayers::BORDER);
+    o->SetActive(true);
+    Place("zoom-zone", {0, 10});
+    Player* red = Ball(PlayerType::Red, {30, 10});
+    Body(red).SetGravityScale(0);
+    Steps(1);
+    MoveTo(red, {0, 10});
+    Seconds(2.5);
+    EXPECT_NEAR(lens->GetOrthographicSize(), 6, 0.01f) << "the zone's 1.5";
+    GameController::ZoomCamera(2, 0.5f);  // the zoom button held inside the zone
+    Seconds(1);
+    EXPECT_NEAR(lens->GetOrthographicSize(), 8, 0.01f);
+    GameController::ZoomCamera(-1, 0.5f);  // and let go
+    Seconds(1);
+    EXPECT_NEAR(lens->GetOrthographicSize(), 6, 0.01f) << "back to the zone's zoom while the ball is in it";
+    MoveTo(red, {30, 10});
+    Seconds(2.5);
+    EXPECT_NEAR(lens->GetOrthographicSize(), 4, 0.01f) << "the camera's own zoom once the ball is out";
 }
