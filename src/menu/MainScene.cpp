@@ -38,7 +38,7 @@ void MainScene::Awake() {
     m_configured = MainController::ConfigLoaded();
     if (!m_configured) return;  // the start-up scene is on its way
     m_stop = false;
-    if (engine::Object* notice = m_noVideoAds.Get()) m_startPosNoVideo = notice->GetTransform().GetLocalPosition();
+    if (auto* notice = NoticeRect()) m_startPosNoVideo = notice->GetAnchoredPosition();
     Subscribe(MainController::openPopupEvent, this, &MainScene::OnOpenPopup);
     Subscribe(MainController::showMainUIEvent, this, &MainScene::OnShow);
     Subscribe(MainController::updateCoinEvent, this, &MainScene::OnUpdateCoin);
@@ -258,19 +258,40 @@ engine::Sequence MainScene::ScheduleLuckySpin() {
     MainController::UpdateSpin(1);
 }
 
-void MainScene::OnNoVideoAds() {
+engine::RectTransform* MainScene::NoticeRect() const {
     engine::Object* notice = m_noVideoAds.Get();
-    if (!notice) return;
-    engine::Tweens::Kill(*notice);
-    notice->GetTransform().SetLocalPosition(m_startPosNoVideo);
-    notice->SetActive(true);
+    return notice ? notice->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+// The notice comes down, stays 2 s and goes back up; a second notice starts it over.
+void MainScene::OnNoVideoAds() {
+    engine::RectTransform* rect = NoticeRect();
+    if (!rect) return;
+    engine::Object& notice = rect->GetObject();
+    m_noticeTween.Kill();
+    rect->SetAnchoredPosition(m_startPosNoVideo);
+    notice.SetActive(true);
     const float y = m_startPosNoVideo.y;
-    engine::Handle<engine::Object> handle = notice;
-    engine::Tweens::LocalMoveY(*notice, y - NOTICE_SLIDE, 0.5f).OnComplete([handle, y] {
-        engine::Object* o = handle.Get();
-        if (!o) return;
-        engine::Tweens::LocalMoveY(*o, y, 0.5f).SetDelay(2.0f).OnComplete([handle] {
-            if (engine::Object* n = handle.Get()) n->SetActive(false);
+    engine::Handle<MainScene> self = this;
+    auto slide = [self](float to, float delay) {
+        MainScene* s = self.Get();
+        engine::RectTransform* r = s ? s->NoticeRect() : nullptr;
+        if (!r) return engine::TweenHandle{};
+        engine::Handle<engine::RectTransform> h = r;
+        return engine::Tweens::To<float>(
+                   r->Life(), [h] { return h ? h->GetAnchoredPosition().y : 0.0f; },
+                   [h](float v) {
+                       if (engine::RectTransform* t = h.Get()) t->SetAnchoredPosition({t->GetAnchoredPosition().x, v});
+                   },
+                   to, 0.5f)
+            .SetDelay(delay);
+    };
+    m_noticeTween = slide(y - NOTICE_SLIDE, 0).OnComplete([self, slide, y] {
+        MainScene* s = self.Get();
+        if (!s) return;
+        s->m_noticeTween = slide(y, 2.0f).OnComplete([self] {
+            MainScene* m = self.Get();
+            if (engine::RectTransform* r = m ? m->NoticeRect() : nullptr) r->GetObject().SetActive(false);
         });
     });
 }

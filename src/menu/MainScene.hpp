@@ -148,6 +148,7 @@ public:
 
 private:
     void BindButtons();
+    engine::RectTransform* NoticeRect() const;
     void BindButton(engine::Object* object, void (MainScene::*handler)());
     void Dress(int skin);
     void SceneOut();
@@ -169,10 +170,11 @@ private:
     std::vector<engine::Handle<engine::Object>> m_coins;
     engine::Handle<engine::Object> m_rainSound;
     int m_counter = 0;
-    engine::Vector3 m_startPosNoVideo{};
+    engine::Vector2 m_startPosNoVideo{};  // its anchored position: a laid-out element moves by that
     engine::SequenceHandle m_spinCountdown;
     engine::SequenceHandle m_noThanks;
     engine::TweenHandle m_maskTween;
+    engine::TweenHandle m_noticeTween;
 };
 
 }  // namespace velspan

@@ -12,7 +12,7 @@ class Component;
 struct SequenceState;
 
 // A timed sequence: a coroutine that waits game seconds, real seconds, one frame or a condition.
-//   Sequence Blink() { co_await WaitSeconds(0.5f); Hide(); co_await WaitFrame(); Show(); }
+//   Sequence Blink() { co_await WaitSeconds{0.5f}; Hide(); co_await WaitFrame(); Show(); }
 //   StartSequence(Blink());
 // Starting runs it at once up to its first wait. Awaiting another Sequence starts it for the same
 // owner and resumes when it ends; awaiting a SequenceHandle waits for that sequence to end.

@@ -13,7 +13,7 @@ constexpr Color RED{1, 0, 0, 1};
 class DrawMask : public DrawFixture {
 protected:
     // A 4 x 2 red box at the origin, and a circular mask of radius 0.5 at (-1, 0).
-    SpriteRenderer* Setup(SpriteMaskInteraction interaction) {
+    SpriteRenderer* MakeBoxAndMask(SpriteMaskInteraction interaction) {
         SpriteRenderer* box = Spawn("box")->AddComponent<SpriteRenderer>();
         box->SetSize({4, 2});
         box->SetColor(RED);
@@ -36,7 +36,7 @@ class DrawMaskCases : public DrawMask, public ::testing::WithParamInterface<Mask
 
 TEST_P(DrawMaskCases, InteractionPicksWhereTheSpriteShows) {
     const MaskCase& c = GetParam();
-    Setup(c.interaction);
+    MakeBoxAndMask(c.interaction);
     Render();
     EXPECT_COLOR_NEAR(At({-1, 0}), c.insideShows ? RED : BACKGROUND);
     EXPECT_COLOR_NEAR(At({1.5f, 0}), c.outsideShows ? RED : BACKGROUND);
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(DrawModes, DrawMaskCases,
                                            MaskCase{SpriteMaskInteraction::VisibleOutsideMask, false, true}));
 
 TEST_F(DrawMask, MasksFollowTheirObjectAndOnlyOverlappingOnesCount) {
-    SpriteRenderer* box = Setup(SpriteMaskInteraction::VisibleInsideMask);
+    SpriteRenderer* box = MakeBoxAndMask(SpriteMaskInteraction::VisibleInsideMask);
     m_mask->GetObject().GetTransform().SetPosition({1, 0, 0});
     m_mask->GetObject().GetTransform().SetLocalScale({2, 2, 1});
     Render();
@@ -75,7 +75,7 @@ TEST_F(DrawMask, MasksFollowTheirObjectAndOnlyOverlappingOnesCount) {
 }
 
 TEST_F(DrawMask, NeighboursMeetingTheSameMasksShareOnePass) {
-    Setup(SpriteMaskInteraction::VisibleInsideMask);
+    MakeBoxAndMask(SpriteMaskInteraction::VisibleInsideMask);
     SpriteRenderer* second = Spawn("second", {-1, 0, 0})->AddComponent<SpriteRenderer>();
     second->SetSize({0.4f, 0.4f});
     second->SetColor({0, 0, 1, 1});

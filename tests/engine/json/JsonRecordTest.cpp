@@ -23,7 +23,11 @@ struct Catalogue {
     std::vector<Crate> crates;
     int version = 1;
 };
+// Only read here; the macro writes a to_json as well.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Catalogue, crates, version)
+#pragma GCC diagnostic pop
 
 // A record whose own reader needs the members in file order.
 struct NameOrder {

@@ -70,6 +70,8 @@ TEST(PhysicsCallbacks, EnterComesOnceThenStaysThenExitWhenTheBallLeaves) {
 
 TEST(PhysicsCallbacks, DisabledColliderSendsItsExitsAfterTheChangeBeforeTheNextStep) {
     std::vector<std::string> log;
+    // Outlives the fixture: the runtime's teardown delivers exits to the probe too.
+    bool stateSeenByHandler = true;
     PhysicsFixture f;
     f.Floor();
     Object* ball = f.Ball({0, 0.5f});
@@ -78,7 +80,6 @@ TEST(PhysicsCallbacks, DisabledColliderSendsItsExitsAfterTheChangeBeforeTheNextS
     zone->AddComponent<CallbackLog>(&log);
     auto* zoneCollider = zone->GetComponent<BoxCollider2D>();
     f.Steps(5);
-    bool stateSeenByHandler = true;
     struct Probe : Component {
         BoxCollider2D* watched;
         bool* seen;

@@ -66,13 +66,13 @@ TEST(PhysicsLayers, LevelLayersMeetAsLevelsNeed) {
 }
 
 TEST(PhysicsLayers, ABallLandsOnIceAndSinksIntoATargetTrigger) {
+    std::vector<std::string> log;  // outlives the fixture, whose teardown still reports exits
     PhysicsFixture f;
     Object* ice = f.Make("ice", {0, -0.5f}, P::ICE);
     f.Box(ice, {10, 1});
     Object* ball = f.Ball({0, 2});
     Object* pool = f.Make("pool", {0, 1}, P::TARGET);
     f.Box(pool, {2, 1}, true);
-    std::vector<std::string> log;
     pool->AddComponent<CallbackLog>(&log);
     f.Steps(120);
     EXPECT_NEAR(ball->GetTransform().GetPosition().y, 0.5f, 0.05f) << "it rests on the ice";

@@ -9,18 +9,18 @@ namespace {
 struct Runner : Component {
     std::vector<std::string> log;
     Sequence Timed(float s, std::string tag) {
-        co_await WaitSeconds(s);
+        co_await WaitSeconds{s};
         log.push_back(tag);
     }
     Sequence Real(float s) {
-        co_await WaitRealSeconds(s);
+        co_await WaitRealSeconds{s};
         log.push_back("real");
     }
     Sequence FrameThenCondition(bool* flag) {
         log.push_back("begin");
         co_await WaitFrame();
         log.push_back("frame");
-        co_await WaitUntil([flag] { return *flag; });
+        co_await WaitUntil{[flag] { return *flag; }};
         log.push_back("cond");
     }
     Sequence Nested() {
