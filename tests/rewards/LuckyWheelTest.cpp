@@ -50,8 +50,11 @@ TEST(LuckyWheelTest, PrizeTable) {
         EXPECT_EQ(p->hearts, row.hearts);
         EXPECT_EQ(p->skin, row.skin);
         EXPECT_STREQ(p->text, row.text);
-        if (row.x2) EXPECT_STREQ(p->x2Placement, row.x2);
-        else EXPECT_EQ(p->x2Placement, nullptr);
+        if (row.x2) {
+            EXPECT_STREQ(p->x2Placement, row.x2);
+        } else {
+            EXPECT_EQ(p->x2Placement, nullptr);
+        }
     }
     EXPECT_EQ(LuckyWheel::PrizeOf(""), nullptr);
     EXPECT_EQ(LuckyWheel::PrizeOf("9"), nullptr);

@@ -80,7 +80,9 @@ TEST_F(TreasureTest, SkinNeverInTheFirstThreeAndAlwaysByTheNinth) {
         const size_t before = MainModel::unlockSkins.size();
         for (int i = 0; i < 9; ++i) {
             ASSERT_TRUE(Tap(Gift(i)->GetComponent<engine::Button>()));
-            if (i < 3) EXPECT_EQ(MainModel::unlockSkins.size(), before) << "opening " << i + 1;
+            if (i < 3) {
+                EXPECT_EQ(MainModel::unlockSkins.size(), before) << "opening " << i + 1;
+            }
         }
         EXPECT_EQ(MainModel::unlockSkins.size(), before + 1);
         EXPECT_EQ(MainModel::keyQuantity, 0);
