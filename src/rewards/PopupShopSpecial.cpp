@@ -1,5 +1,6 @@
 #include "rewards/PopupShopSpecial.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GameConstant.hpp"
@@ -62,6 +63,11 @@ void PopupShopSpecial::OnUpdateCoin(int) {
 void PopupShopSpecial::Item1Onclick() {
     Click();
     if (m_skin == 0) return;
+    // Already granted (a late grant whose continuation was lost): nothing to sell twice.
+    if (std::find(MainModel::unlockSkins.begin(), MainModel::unlockSkins.end(), m_skin) != MainModel::unlockSkins.end()) {
+        Disable(m_buttonItem1);
+        return;
+    }
     if (IsDevelopmentRun()) {
         MainController::BuyCoinSkin(0, m_skin);
         Disable(m_buttonItem1);

@@ -19,6 +19,9 @@ void SpinChest::Awake() {
         Subscribe(skeleton->GetState().completeEvent, this, &SpinChest::OnSkeletonComplete, skeleton->Life());
 }
 
+// Hidden mid-opening: the next showing starts the chest from its state again.
+void SpinChest::OnDisable() { m_opening = false; }
+
 void SpinChest::Play(const char* animation, bool loop) {
     engine::SkeletonGraphic* skeleton = m_skeleton.Get();
     if (!skeleton) return;

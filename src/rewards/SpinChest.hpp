@@ -51,6 +51,7 @@ public:
     void OnChestClick();
 
     void Awake() override;
+    void OnDisable() override;
 
     bool IsOpened() const { return m_opened; }
     bool IsEnough() const { return m_enough; }
