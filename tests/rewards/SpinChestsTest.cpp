@@ -62,13 +62,13 @@ TEST_F(SpinChestsTest, CountCapsAtTwentyAndChestsTurnReady) {
     Show();
     EXPECT_EQ(process->m_spinTime, 0);
     EXPECT_EQ(Animation(0), "idle");
-    Spins(3);
-    EXPECT_EQ(Stored(), 3);
+    Spins(5);
+    EXPECT_EQ(Stored(), 5);
     EXPECT_EQ(Animation(0), "ready");
     EXPECT_EQ(Animation(1), "idle");
-    EXPECT_FLOAT_EQ(process->m_slider->GetValue(), 0.15f);
-    EXPECT_FLOAT_EQ(process->m_arrow->GetAnchorMin().x, 0.15f);
-    Spins(18);
+    EXPECT_FLOAT_EQ(process->m_slider->GetValue(), 0.25f);
+    EXPECT_FLOAT_EQ(process->m_arrow->GetAnchorMin().x, 0.25f);
+    Spins(16);
     EXPECT_EQ(process->m_spinTime, 20);
     EXPECT_EQ(Stored(), 20);
     EXPECT_EQ(process->m_spinTimeText->GetText(), "20");
@@ -115,7 +115,7 @@ TEST_F(SpinChestsTest, UnreadableStoredDayResets) {
 
 TEST_F(SpinChestsTest, OpeningWaitsForItsAnimationAndLoopsNeverOpenThePanel) {
     Show();
-    Spins(3);
+    Spins(5);
     Frames(200);  // many passes of "ready" and "idle"
     EXPECT_FALSE(process->PanelShown());
     Chest(0).OnChestClick();
@@ -131,7 +131,7 @@ TEST_F(SpinChestsTest, ClaimPaysOnceAndHeartsFollowHalfASecondLater) {
     MainModel::totalCoin = 0;
     MainModel::totalHeart = 0;
     Show();
-    Spins(6);
+    Spins(10);
     Open(1);  // 500 coins and 1 heart
     ASSERT_TRUE(Tap(process->m_claimBtt.Get()));
     EXPECT_EQ(MainModel::totalCoin, 500);
@@ -155,7 +155,7 @@ TEST_F(SpinChestsTest, DoubledOnlyAfterAPaidVideo) {
     StartAds("closed-without-reward");
     Frames(2);
     Show();
-    Spins(6);
+    Spins(10);
     Open(1);
     ASSERT_TRUE(Tap(process->m_claimX2Btt.Get()));
     Frames(VIDEO_FRAMES);
@@ -171,7 +171,7 @@ TEST_F(SpinChestsTest, PaidVideoDoublesCoinsAndHearts) {
     StartAds("rewarded");
     Frames(2);
     Show();
-    Spins(6);
+    Spins(10);
     Open(1);
     ASSERT_TRUE(Tap(process->m_claimX2Btt.Get()));
     Frames(VIDEO_FRAMES);

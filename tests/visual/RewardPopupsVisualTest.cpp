@@ -96,7 +96,7 @@ protected:
 
 TEST_F(RewardPopupsVisual, WheelSpinsLandsAndOpensAChest) {
     MainModel::spinQuatity = 2;
-    m_prefs->SetInt("process-spin-time", 5);
+    m_prefs->SetInt("process-spin-time", 9);
     m_prefs->SetString("spin-process-last-day", "2026-01-01");
     Object* root = BuildPopup("popup-lucky-spin");
     ASSERT_NE(root, nullptr);
@@ -118,10 +118,10 @@ TEST_F(RewardPopupsVisual, WheelSpinsLandsAndOpensAChest) {
     wheel->m_buttonNoThank->onClick.Raise();
     wheel->m_buttonGot->onClick.Raise();
     Frames(10);
-    // Six spins today: the second chest (condition 6) is ready; tap it and let "open" play.
+    // Ten spins today: the second chest (condition 10) is ready; tap it and let "open" play.
     auto* process = root->GetComponentInChildren<LuckySpinProcess>(true);
     ASSERT_NE(process, nullptr);
-    EXPECT_EQ(process->m_spinTime, 6);
+    EXPECT_EQ(process->m_spinTime, 10);
     SpinChest* chest = process->m_chests[1].Get();
     EXPECT_TRUE(chest->IsEnough());
     Save("spin-chests-ready.png");
