@@ -142,7 +142,7 @@ TEST_F(MonsterFixture, BodiesHurtAndOnlyKillableFlyersDieByTheirWeakSpot) {
 TEST_F(MonsterFixture, BomberDropsItsBombAndDiesAtOnceByItsDome) {
     Floor();
     Player* ball = Ball(PlayerType::Red, {30, 0.6f});
-    Object* bomber = Place("monster-fly3", {0, 6});
+    engine::Handle<Object> bomber(Place("monster-fly3", {0, 6}));  // gone once it dies
     Seconds(2.5);
     ASSERT_EQ(Bullets().size(), 1u);
     ObjectMonsterFireBullet* bomb = Bullets().front();
@@ -153,7 +153,7 @@ TEST_F(MonsterFixture, BomberDropsItsBombAndDiesAtOnceByItsDome) {
     Body(ball).SetGravityScale(0);
     MoveTo(ball, {0, 7});
     Steps(2);
-    EXPECT_TRUE(bomber->IsPendingDestroy() || Runtime().FindObjectsOfType<ObjectMonsterFly3>().empty());
+    EXPECT_TRUE(!bomber || bomber->IsPendingDestroy() || Runtime().FindObjectsOfType<ObjectMonsterFly3>().empty());
 }
 
 TEST_F(MonsterFixture, WalkerTurnsAtWallsAndDiesToAStompThatBouncesTheBall) {
@@ -227,14 +227,15 @@ TEST_F(MonsterFixture, StaticMonsterDiesAtItsHitCount) {
         ball->m_immortalTime = 0;
         Body(ball).SetGravityScale(0);
         Object* plant = Place("monster-static", {0, 10}, Field("ObjectMonsterStatic", "m_ballHitTimes", c.hitTimes));
-        auto* monster = plant->GetComponent<ObjectMonsterStatic>();
+        // A handle: the monster is destroyed when it dies.
+        engine::Handle<ObjectMonsterStatic> monster(plant->GetComponent<ObjectMonsterStatic>());
         Steps(2);
         int diedAt = 0;
         for (int entry = 1; entry <= 4 && !diedAt; ++entry) {
             MoveTo(ball, {0, 10});
             Steps(2);
             EXPECT_EQ(MainModel::health, 100 - 20 * entry);
-            if (monster->IsDead()) diedAt = entry;
+            if (!monster || monster->IsDead()) diedAt = entry;
             Park(ball);
             Steps(2);
         }
