@@ -162,7 +162,7 @@ void UiSystem::Visit(Object& object, const Affine2D& parentToScreen, const RectF
     const Affine2D down = matrix * Affine2D::Scaling(1, -1);
     const RectF rectDown{rect.x, -(rect.y + rect.h), rect.w, rect.h};
     for (Graphic* g : object.GetComponents<Graphic>())
-        if (g->IsActiveAndEnabled()) m_groups[group].items.push_back({g, down, rectDown, clip ? *clip : RectF{}, clip != nullptr});
+        if (g->IsActiveAndEnabled()) m_groups[group].items.push_back({g, down, rectDown, clip ? *clip : RectF{}, clip != nullptr, g->Life()});
 
     RectF childClip;
     const RectF* inner = clip;
@@ -180,7 +180,7 @@ void UiSystem::Draw(Painter& painter) {
     const BlendMode blend = painter.GetBlendMode();
     painter.PushTransform();
     for (const DrawItem* item : m_order) {
-        if (!item->graphic->IsActiveAndEnabled()) continue;
+        if (!item->life || !item->life->alive || !item->graphic->IsActiveAndEnabled()) continue;
         if (item->clipped && item->clip.IsEmpty()) continue;
         painter.SetBlendMode(BlendMode::Alpha);
         if (item->clipped) {
@@ -198,6 +198,7 @@ void UiSystem::Draw(Painter& painter) {
 const Graphic* UiSystem::HitGraphic(Vector2 screen) const {
     for (size_t i = m_order.size(); i-- > 0;) {
         const DrawItem& item = *m_order[i];
+        if (!item.life || !item.life->alive) continue;
         if (!item.graphic->m_raycastTarget || !item.graphic->IsActiveAndEnabled()) continue;
         if (item.clipped && !Contains(item.clip, screen.x, screen.y)) continue;
         if (!(std::fabs(item.matrix.Determinant()) > 1e-12f)) continue;  // scaled to nothing

@@ -79,6 +79,7 @@ private:
         RectF rect;       // in that space
         RectF clip;       // logical screen, when clipped
         bool clipped = false;
+        LifeToken life;   // the order is kept between draws: hits skip a graphic destroyed since
     };
     struct Group {
         int tier = 0;  // 0 camera canvases, 1 overlays
