@@ -125,6 +125,31 @@ TEST_F(LevelPiecesVisual, ThePiecesDrawWithTheirArt) {
     EXPECT_TRUE(dark(At({-4.5f, SHELF + 4.8f - 0.9f - 0.38f}))) << "the mace's iron ball";
 }
 
+// The switches, mechanisms and pickups on the same floor, for a person to look at and for their
+// main colours.
+TEST_F(LevelPiecesVisual, TheSwitchPiecesDrawWithTheirArt) {
+    Ground({0, FLOOR - 1}, {26, 2});
+    Ground({4, SHELF - 0.4f}, {6, 0.8f});
+    Place("lever", {-10, FLOOR});
+    Place("lever-left", {-8, FLOOR});
+    Place("plate", {-5.5f, FLOOR});
+    Place("button-red", {-3, FLOOR + 0.2f});
+    Place("button-blue", {-1, FLOOR + 0.2f});
+    Place("door", {1.5f, FLOOR});
+    Place("turnstile", {5, FLOOR + 1.9f});
+    Place("elevator", {9, FLOOR});
+    Place("rail-lift", {-7, 2});
+    for (int i = 0; i < 4; ++i) Place("coin", {2.2f + 1.0f * static_cast<float>(i), SHELF + 0.8f});
+    Place("ad-coin", {-3, 3.5f});
+    Place("free-pickup", {-0.5f, 3.5f});
+    Place("chest", {6.5f, SHELF});
+    Steps(50);
+    Render();
+    const std::string shot = (std::filesystem::temp_directory_path() / "velspan-switch-pieces.png").string();
+    ASSERT_TRUE(m_device->SaveScreenshot(shot));
+    std::printf("switch pieces picture: %s\n", shot.c_str());
+}
+
 // The idle loops move: a saw blade turns and fan blades spin between two frames.
 TEST_F(LevelPiecesVisual, TheSawAndTheFanMoveWhileIdle) {
     BuildGallery();
