@@ -148,6 +148,12 @@ TEST_F(LevelPiecesVisual, TheSwitchPiecesDrawWithTheirArt) {
     const std::string shot = (std::filesystem::temp_directory_path() / "velspan-switch-pieces.png").string();
     ASSERT_TRUE(m_device->SaveScreenshot(shot));
     std::printf("switch pieces picture: %s\n", shot.c_str());
+
+    const Color band = At({5, FLOOR + 1.9f + 0.75f}), bar = At({5.08f, FLOOR + 1.9f + 0.4f});
+    EXPECT_TRUE(band.r > 0.9f && band.g > 0.85f && band.b > 0.7f) << "a light band on the turnstile bar";
+    EXPECT_TRUE(bar.r > 0.7f && bar.g < 0.6f && bar.b < 0.35f) << "the turnstile bar";
+    const Color plate = At({-5.5f + 0.66f, FLOOR + 0.25f});
+    EXPECT_TRUE(plate.r > 0.8f && plate.g > 0.5f && plate.b < 0.5f) << "the plate's top";
 }
 
 // The idle loops move: a saw blade turns and fan blades spin between two frames.
