@@ -121,6 +121,8 @@ TEST_F(LevelPiecesVisual, ThePiecesDrawWithTheirArt) {
     EXPECT_TRUE(pool.r > 0.7f && pool.g < 0.5f) << "the red pool is red";
     const Color lens = At({-8.5f + 0.12f, FLOOR + 0.2f});
     EXPECT_GT(lens.r, lens.g + 0.2f) << "the red projector's lens";
+    const Color halo = At({-8.5f + 0.15f, FLOOR + 1.5f});
+    EXPECT_GT(halo.r, halo.b) << "the red beam's halo beside its core";
     EXPECT_TRUE(slate(At({-10.5f + 0.66f, FLOOR + 0.19f}))) << "the fan's housing";
     EXPECT_TRUE(dark(At({-4.5f, SHELF + 4.8f - 0.9f - 0.38f}))) << "the mace's iron ball";
 }
