@@ -16,7 +16,7 @@ using critter::LINE;
 namespace {
 constexpr int BLADES = 3;
 constexpr float TURNS = 2.5f;   // a second
-constexpr float HUB_Y = 0.44f;  // the blades' axle above the base
+constexpr float HUB_Y = 0.56f;  // the blades' axle above the base
 }  // namespace
 
 void FanDrawer::Draw(Painter& p, const engine::SkeletonPose& pose) {
@@ -28,7 +28,7 @@ void FanDrawer::Draw(Painter& p, const engine::SkeletonPose& pose) {
         const float rise = std::fmod(t * 1.6f + Hash01(i), 1.0f);
         const float x = (Hash01(i + 17) - 0.5f) * 1.1f + 0.06f * Wave(t, 1.3f, Hash01(i + 5));
         const float y = HUB_Y + 0.2f + rise * 2.6f;
-        p.StrokeLine({x, y}, {x, y + 0.35f}, 0.05f, ink(Alpha(Color::White(), 0.55f * Bump(rise, 0, 1))));
+        p.StrokeLine({x, y}, {x, y + 0.35f}, 0.06f, ink(Alpha(Color::White(), 0.8f * Bump(rise, 0, 1))));
     }
     // Blades seen edge on as they turn about the upright axle: each is as wide as its cosine,
     // the ones in front lighter and drawn last.
@@ -38,11 +38,12 @@ void FanDrawer::Draw(Painter& p, const engine::SkeletonPose& pose) {
     for (float a : angles) {
         const float reach = std::cos(a) * 0.78f, depth = std::sin(a);
         const Color steel = Mix(Hex("#8D97A8"), Hex("#E4EAF2"), 0.5f + 0.5f * depth);
-        const PointF blade[] = {{0, HUB_Y - 0.05f}, {reach * 0.55f, HUB_Y - 0.09f}, {reach, HUB_Y - 0.04f},
-                                {reach, HUB_Y + 0.05f}, {reach * 0.55f, HUB_Y + 0.09f}, {0, HUB_Y + 0.05f}};
+        const PointF blade[] = {{0, HUB_Y - 0.06f}, {reach * 0.6f, HUB_Y - 0.14f}, {reach, HUB_Y - 0.07f},
+                                {reach, HUB_Y + 0.07f}, {reach * 0.6f, HUB_Y + 0.14f}, {0, HUB_Y + 0.06f}};
         if (std::abs(reach) > 0.03f) Blob(p, blade, ink(steel), ink(Hex("#3A4456")), 0.03f);
     }
-    Disc(p, {0, HUB_Y}, 0.1f, ink(Fill::Vertical(Hex("#3A4456"), Hex("#8A95A8"))), line, 0.03f);
+    p.FillRect({-0.05f, 0.3f, 0.1f, HUB_Y - 0.3f}, ink(Hex("#2B3340")));
+    Disc(p, {0, HUB_Y}, 0.12f, ink(Fill::Vertical(Hex("#3A4456"), Hex("#8A95A8"))), line, 0.03f);
     // Housing with its vents and feet.
     for (float side : {-1.0f, 1.0f}) {
         const auto foot = RoundedBox({side * 0.75f, 0.03f}, 0.3f, 0.08f, 0.03f);

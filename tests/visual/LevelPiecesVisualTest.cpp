@@ -177,11 +177,11 @@ TEST_F(LevelPiecesVisual, TheSawAndTheFanMoveWhileIdle) {
         return n;
     };
     Render();
-    const auto saw = sample({-9.5f, 3.5f}, 0.7f), fan = sample({-10.5f, FLOOR + 0.44f}, 0.4f);
+    const auto saw = sample({-9.5f, 3.5f}, 0.7f), fan = sample({-10.5f, FLOOR + 0.56f}, 0.4f);
     Steps(3);
     Render();
     EXPECT_GT(changed(saw, sample({-9.5f, 3.5f}, 0.7f)), 4) << "the teeth moved round";
-    EXPECT_GT(changed(fan, sample({-10.5f, FLOOR + 0.44f}, 0.4f)), 2) << "the blades turned";
+    EXPECT_GT(changed(fan, sample({-10.5f, FLOOR + 0.56f}, 0.4f)), 2) << "the blades turned";
 }
 
 }  // namespace
