@@ -37,8 +37,8 @@ void MaceDrawer::Draw(Painter& p, const engine::SkeletonPose& pose) {
     }
     // The scowl: eyes darting side to side, a grim mouth.
     const float look = std::sin(t * 1.7f) > 0 ? 0.6f : -0.6f;
-    critter::Eye(p, {-0.17f, 0.06f}, 0.12f, {look, -0.2f}, EyeMood::Angry, ink, -1);
-    critter::Eye(p, {0.17f, 0.06f}, 0.12f, {look, -0.2f}, EyeMood::Angry, ink, 1);
+    critter::Eye(p, {-0.17f, 0.06f}, 0.12f, {look, -0.2f}, EyeMood::Angry, ink, 1);
+    critter::Eye(p, {0.17f, 0.06f}, 0.12f, {look, -0.2f}, EyeMood::Angry, ink, -1);
     critter::Smile(p, {0, -0.22f}, 0.26f, -0.06f, ink);
 }
 
