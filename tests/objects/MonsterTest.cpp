@@ -142,7 +142,7 @@ TEST_F(MonsterFixture, BodiesHurtAndOnlyKillableFlyersDieByTheirWeakSpot) {
 TEST_F(MonsterFixture, BomberDropsItsBombAndDiesAtOnceByItsDome) {
     Floor();
     Player* ball = Ball(PlayerType::Red, {30, 0.6f});
-    engine::Handle<Object> bomber(Place("monster-fly3", {0, 6}));  // gone once it dies
+    engine::Handle<Object> bomber(Place("monster-fly3", {0, 6}));
     Seconds(2.5);
     ASSERT_EQ(Bullets().size(), 1u);
     ObjectMonsterFireBullet* bomb = Bullets().front();
@@ -153,6 +153,7 @@ TEST_F(MonsterFixture, BomberDropsItsBombAndDiesAtOnceByItsDome) {
     Body(ball).SetGravityScale(0);
     MoveTo(ball, {0, 7});
     Steps(2);
+    // Its dome kills it at once: destroyed, or at least on its way out.
     EXPECT_TRUE(!bomber || bomber->IsPendingDestroy() || Runtime().FindObjectsOfType<ObjectMonsterFly3>().empty());
 }
 
@@ -226,8 +227,7 @@ TEST_F(MonsterFixture, StaticMonsterDiesAtItsHitCount) {
         Player* ball = Ball(PlayerType::Red, {30, 0.6f});
         ball->m_immortalTime = 0;
         Body(ball).SetGravityScale(0);
-        Object* plant = Place("monster-static", {0, 10}, Field("ObjectMonsterStatic", "m_ballHitTimes", c.hitTimes));
-        // A handle: the monster is destroyed when it dies.
+        engine::Handle<Object> plant(Place("monster-static", {0, 10}, Field("ObjectMonsterStatic", "m_ballHitTimes", c.hitTimes)));
         engine::Handle<ObjectMonsterStatic> monster(plant->GetComponent<ObjectMonsterStatic>());
         Steps(2);
         int diedAt = 0;
@@ -235,13 +235,14 @@ TEST_F(MonsterFixture, StaticMonsterDiesAtItsHitCount) {
             MoveTo(ball, {0, 10});
             Steps(2);
             EXPECT_EQ(MainModel::health, 100 - 20 * entry);
+            // A dead guard goes away with its death animation: gone counts as dead.
             if (!monster || monster->IsDead()) diedAt = entry;
             Park(ball);
             Steps(2);
         }
         EXPECT_EQ(diedAt, c.diesAtEntry);
         Runtime().Destroy(&ball->GetObject());
-        if (!diedAt) Runtime().Destroy(plant);
+        if (!diedAt && plant) Runtime().Destroy(plant.Get());
         Steps(1);
     }
 }
