@@ -26,6 +26,7 @@ struct SoakCase {
     const char* name;
     uint64_t seed;
     bool menuFirst;  // the remote flag opens the main menu rather than the level
+    int startLevel;  // the stored progress makes this level the next one (0: a first launch)
     velspan::SoakPlayer::Habits habits;
     std::vector<std::string> flags;
 };
@@ -34,15 +35,17 @@ std::ostream& operator<<(std::ostream& out, const SoakCase& c) { return out << c
 
 const SoakCase CASES[] = {
     // The video stand-in changes its mind as the run goes, unless the case fixes what it does.
-    {"GameplayFirst", 11, false, {}, {}},
-    {"MenuFirst", 23, true, {}, {}},
-    {"NoVideoReady", 37, true, {.changesVideos = false}, {"--set", "ads.available=false"}},
-    {"VideosThatFailToShow", 29, false, {.changesVideos = false}, {"--set", "ads.video=show-failed"}},
-    {"VideosThatPayLate", 41, true, {.changesVideos = false},
+    // Past the last level the list wraps round, as it does for a player who finished them all.
+    {"GameplayFirst", 11, false, 0, {}, {}},
+    {"MenuFirst", 23, true, 1, {}, {}},
+    {"NoVideoReady", 37, true, 3, {.changesVideos = false}, {"--set", "ads.available=false"}},
+    {"VideosThatFailToShow", 29, false, 6, {.changesVideos = false}, {"--set", "ads.video=show-failed"}},
+    {"VideosThatPayLate", 41, true, 10, {.changesVideos = false},
      {"--set", "ads.video=reward-after-close", "--platform", "ios", "--language", "vi"}},
-    {"VideosClosedEarlyAndNoBanner", 53, false, {.changesVideos = false},
+    {"VideosClosedEarlyAndNoBanner", 53, false, 15, {.changesVideos = false},
      {"--set", "ads.video=closed-without-reward", "--set", "banner.load=fail", "--set", "ads.impression=none"}},
-    {"DevelopmentRunFinishesLevels", 67, false, {.developmentKeys = true}, {"--dev", "--platform", "desktop"}},
+    {"DevelopmentRunFinishesLevels", 67, false, 2, {.developmentKeys = true}, {"--dev", "--platform", "desktop"}},
+    {"PastTheLastLevel", 79, false, 60, {}, {}},
 };
 
 std::string ReadAll(const fs::path& p) {
@@ -73,6 +76,11 @@ protected:
         velspan::ResetGameStatics();
         std::ofstream(dataDir / "remote.json")
             << (GetParam().menuFirst ? R"({"FORCE_PLAY_BEGIN": "false"})" : R"({"FORCE_PLAY_BEGIN": "true"})");
+        if (const int level = GetParam().startLevel; level > 0) {
+            engine::PreferenceStore prefs(dataDir / "prefs.json");
+            prefs.SetInt(velspan::GameConstant::PLAYER_PREF_MAP_LEVEL, level - 1);
+            ASSERT_TRUE(prefs.Save());
+        }
     }
     void TearDown() override {
         velspan::ResetGameStatics();
