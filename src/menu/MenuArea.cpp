@@ -4,8 +4,12 @@
 #include "core/GameRegistry.hpp"
 #include "core/MainController.hpp"
 #include "menu/BallStoreUi.hpp"
-#include "menu/MainScenePlaceholder.hpp"
-#include "menu/MenuPopupStandIn.hpp"
+#include "menu/BallUi.hpp"
+#include "menu/CircleLoading.hpp"
+#include "menu/MainScene.hpp"
+#include "menu/PopupCheat.hpp"
+#include "menu/PopupManager.hpp"
+#include "menu/PopupRateUs.hpp"
 #include "menu/PopupStore.hpp"
 #include "menu/PopupUnlockSkin.hpp"
 #include "menu/StoreSkinItems.hpp"
@@ -24,10 +28,14 @@ void RegisterMenuArea(GameRegistry& registry) {
     registry.Component<StorePremiumSkinItem>("StorePremiumSkinItem");
     registry.Component<StoreRescueSkinItem>("StoreRescueSkinItem");
     registry.Component<PopupUnlockSkin>("PopupUnlockSkin");
-    registry.Component<MenuPopupStandIn>("MenuPopupStandIn");
+    registry.Component<PopupManager>("PopupManager");
+    registry.Component<CircleLoading>("CircleLoading");
+    registry.Component<PopupRateUs>("PopupRateUs");
+    registry.Component<PopupCheat>("PopupCheat");
+    registry.Component<MainScene>("MainScene");
+    registry.Component<BallUi>("BallUi");
     registry.Component<BallStoreUi>("BallStoreUi");
     registry.Reset([] { PopupStore::m_openRescueSkin = false; });
-    registry.Component<MainScenePlaceholder>("MainScenePlaceholder");
 
     // Rewarded videos of the menu and the store.
     namespace C = GameConstant;

@@ -19,6 +19,20 @@
 #include "objects/ObjectSavePoint.hpp"
 #include "objects/ObjectStar.hpp"
 #include "objects/ObjectStory.hpp"
+#include "objects/ObjecPillar.hpp"
+#include "objects/ObjectBox.hpp"
+#include "objects/ObjectCarTruckle.hpp"
+#include "objects/ObjectCloud.hpp"
+#include "objects/ObjectFan.hpp"
+#include "objects/ObjectFlax.hpp"
+#include "objects/ObjectFlaxFall.hpp"
+#include "objects/ObjectIsland.hpp"
+#include "objects/ObjectLaserProjecter.hpp"
+#include "objects/ObjectLaserReceiver.hpp"
+#include "objects/ObjectMace.hpp"
+#include "objects/ObjectMirror.hpp"
+#include "objects/ObjectSaw.hpp"
+#include "objects/ObjectWater.hpp"
 #include "objects/BubbleDrawer.hpp"
 #include "objects/BulletDrawer.hpp"
 #include "objects/CloudDrawer.hpp"
@@ -66,6 +80,29 @@ void RegisterObjectsArea(GameRegistry& registry) {
         ObjectSwitch::s_masterEvent.Clear();
         ObjectSwitch::s_syncTransformEvent.Clear();
     });
+    // Lasers, mirrors and water.
+    registry.Component<ObjectLaserProjecter>("ObjectLaserProjecter");
+    registry.Component<ObjectLaserReceiver>("ObjectLaserReceiver");
+    registry.Component<ObjectMirror>("ObjectMirror");
+    registry.Component<ObjectWater>("ObjectWater");
+    // Carriers and moving platforms.
+    registry.Component<ObjectBox>("ObjectBox");
+    registry.Component<ObjectCarTruckle>("ObjectCarTruckle");
+    registry.Component<ObjectCar>("ObjectCar");
+    registry.Component<ObjectIsland>("ObjectIsland");
+    registry.Component<ObjectIslandFloor>("ObjectIslandFloor");
+    registry.Component<ObjectCloud>("ObjectCloud");
+    registry.Component<ObjectFan>("ObjectFan");
+    // Hazards.
+    registry.Component<ObjecPillar>("ObjecPillar");
+    registry.Component<ObjectFlax>("ObjectFlax");
+    registry.Component<ObjectFlaxChild>("ObjectFlaxChild");
+    registry.Component<ObjectFlaxFall>("ObjectFlaxFall");
+    registry.Component<ObjectFlaxFallChild>("ObjectFlaxFallChild");
+    registry.Component<ObjectMace>("ObjectMace");
+    registry.Component<ObjectMaceChild>("ObjectMaceChild");
+    registry.Component<ObjectSaw>("ObjectSaw");
+    registry.Component<ObjectSawChild>("ObjectSawChild");
     registry.Reset([] {
         ObjectHome::areaEvent.Clear();
         ObjectHome::readyFinishEvent.Clear();

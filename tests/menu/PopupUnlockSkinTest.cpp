@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "menu/MenuPopupStandIn.hpp"
+#include "menu/PopupManager.hpp"
 #include "menu/PopupFixture.hpp"
 #include "menu/PopupUnlockSkin.hpp"
 #include "menu/TabStoreSkins.hpp"
@@ -20,7 +20,7 @@ public:
         MainModel::currentSkin = 1;
         store = Build("popup-store");
         offer = Build("popup-unlock-skin");
-        host = runtime.CreateObject("Popups")->AddComponent<MenuPopupStandIn>();
+        host = runtime.CreateObject("Popups")->AddComponent<PopupManager>();
         host->m_store = store;
         host->m_unlockSkin = offer;
         Frames(1);
@@ -34,7 +34,7 @@ public:
 
     engine::Object* store = nullptr;
     engine::Object* offer = nullptr;
-    MenuPopupStandIn* host = nullptr;
+    PopupManager* host = nullptr;
     PopupUnlockSkin* unlock = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "pack/BuildFiles.hpp"
+#include "pack/CheckLevelObjects.hpp"
 #include "play/LevelManager.hpp"
 
 namespace pack {
@@ -79,6 +80,7 @@ std::optional<SceneSources> ReadSceneSources(const std::filesystem::path& assetD
             std::optional<engine::SceneFile> file = ParseFile(assetDir, path, errors);
             if (!file) continue;
             std::optional<json> expanded = ExpandAndCheck(std::move(*file), context, errors, levels);
+            if (expanded && levels) CheckLevelObjects(path, *expanded, errors);
             if (expanded) (levels ? sources.levels : sources.scenes).push_back({path, std::move(*expanded)});
         }
     }
