@@ -162,7 +162,8 @@ void UiSystem::Visit(Object& object, const Affine2D& parentToScreen, const RectF
     const Affine2D down = matrix * Affine2D::Scaling(1, -1);
     const RectF rectDown{rect.x, -(rect.y + rect.h), rect.w, rect.h};
     for (Graphic* g : object.GetComponents<Graphic>())
-        if (g->IsActiveAndEnabled()) m_groups[group].items.push_back({g, down, rectDown, clip ? *clip : RectF{}, clip != nullptr});
+        if (g->IsActiveAndEnabled())
+            m_groups[group].items.push_back({g, g->Life(), down, rectDown, clip ? *clip : RectF{}, clip != nullptr});
 
     RectF childClip;
     const RectF* inner = clip;
@@ -198,6 +199,7 @@ void UiSystem::Draw(Painter& painter) {
 const Graphic* UiSystem::HitGraphic(Vector2 screen) const {
     for (size_t i = m_order.size(); i-- > 0;) {
         const DrawItem& item = *m_order[i];
+        if (!item.life->alive) continue;  // destroyed since the layout
         if (!item.graphic->m_raycastTarget || !item.graphic->IsActiveAndEnabled()) continue;
         if (item.clipped && !Contains(item.clip, screen.x, screen.y)) continue;
         if (!(std::fabs(item.matrix.Determinant()) > 1e-12f)) continue;  // scaled to nothing

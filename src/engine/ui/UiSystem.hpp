@@ -11,6 +11,7 @@
 #include "engine/render/Affine2D.hpp"
 #include "engine/render/PointF.hpp"
 #include "engine/scene/Handle.hpp"
+#include "engine/scene/LifeToken.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/UiEventReceiver.hpp"
 
@@ -62,7 +63,7 @@ public:
 
     // The topmost raycast graphic's object at a logical point, and the object that would take a
     // pointer there (null when nothing does or a graphic without a receiver blocks it), as of
-    // the last layout.
+    // the last layout (an element destroyed since is passed over).
     Object* RaycastGraphic(Vector2 screen) const;
     Object* TargetAt(Vector2 screen) const;
 
@@ -75,6 +76,7 @@ private:
     friend class Canvas;
     struct DrawItem {
         Graphic* graphic = nullptr;
+        LifeToken life;   // hit tests between layouts skip a graphic destroyed since
         Affine2D matrix;  // the element's space turned y down, to logical screen
         RectF rect;       // in that space
         RectF clip;       // logical screen, when clipped
