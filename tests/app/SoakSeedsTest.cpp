@@ -12,6 +12,7 @@
 #include "core/GameConstant.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
+#include "services/RemoteConfig.hpp"
 
 namespace fs = std::filesystem;
 
@@ -27,6 +28,7 @@ struct SoakCase {
     uint64_t seed;
     bool menuFirst;  // the remote flag opens the main menu rather than the level
     int startLevel;  // the stored progress makes this level the next one (0: a first launch)
+    bool richStart;  // coins, treasure keys and wheel spins stored, and the reward popups asked for early
     velspan::SoakPlayer::Habits habits;
     std::vector<std::string> flags;
 };
@@ -36,16 +38,17 @@ std::ostream& operator<<(std::ostream& out, const SoakCase& c) { return out << c
 const SoakCase CASES[] = {
     // The video stand-in changes its mind as the run goes, unless the case fixes what it does.
     // Past the last level the list wraps round, as it does for a player who finished them all.
-    {"GameplayFirst", 11, false, 0, {}, {}},
-    {"MenuFirst", 23, true, 1, {}, {}},
-    {"NoVideoReady", 37, true, 3, {.changesVideos = false}, {"--set", "ads.available=false"}},
-    {"VideosThatFailToShow", 29, false, 6, {.changesVideos = false}, {"--set", "ads.video=show-failed"}},
-    {"VideosThatPayLate", 41, true, 10, {.changesVideos = false},
+    {"GameplayFirst", 11, false, 0, false, {}, {}},
+    {"MenuFirst", 23, true, 1, false, {}, {}},
+    {"NoVideoReady", 37, true, 3, false, {.changesVideos = false}, {"--set", "ads.available=false"}},
+    {"VideosThatFailToShow", 29, false, 6, false, {.changesVideos = false}, {"--set", "ads.video=show-failed"}},
+    {"VideosThatPayLate", 41, true, 10, false, {.changesVideos = false},
      {"--set", "ads.video=reward-after-close", "--platform", "ios", "--language", "vi"}},
-    {"VideosClosedEarlyAndNoBanner", 53, false, 15, {.changesVideos = false},
+    {"VideosClosedEarlyAndNoBanner", 53, false, 15, false, {.changesVideos = false},
      {"--set", "ads.video=closed-without-reward", "--set", "banner.load=fail", "--set", "ads.impression=none"}},
-    {"DevelopmentRunFinishesLevels", 67, false, 2, {.developmentKeys = true}, {"--dev", "--platform", "desktop"}},
-    {"PastTheLastLevel", 79, false, 60, {}, {}},
+    {"DevelopmentRunFinishesLevels", 67, false, 2, false, {.developmentKeys = true}, {"--dev", "--platform", "desktop"}},
+    {"PastTheLastLevel", 79, false, 60, false, {}, {}},
+    {"RewardPopupsEarly", 83, true, 4, true, {}, {}},
 };
 
 std::string ReadAll(const fs::path& p) {
@@ -66,7 +69,7 @@ std::string ErrorLines(const std::string& log) {
 // Plays the real game headless with random touches over every screen it reaches, then checks
 // that nothing crashed, nothing logged an error and the saved progress still reads, for the
 // game itself too.
-class Soak : public ::testing::TestWithParam<SoakCase> {
+class SoakSeeds : public ::testing::TestWithParam<SoakCase> {
 protected:
     fs::path dataDir = fs::temp_directory_path() / ("velspan-soak-" + std::to_string(::getpid()) + "-" +
                                                     GetParam().name);
@@ -74,11 +77,24 @@ protected:
         fs::remove_all(dataDir);
         fs::create_directories(dataDir);
         velspan::ResetGameStatics();
-        std::ofstream(dataDir / "remote.json")
-            << (GetParam().menuFirst ? R"({"FORCE_PLAY_BEGIN": "false"})" : R"({"FORCE_PLAY_BEGIN": "true"})");
-        if (const int level = GetParam().startLevel; level > 0) {
-            engine::PreferenceStore prefs(dataDir / "prefs.json");
-            prefs.SetInt(velspan::GameConstant::PLAYER_PREF_MAP_LEVEL, level - 1);
+        const SoakCase& c = GetParam();
+        std::ofstream remote(dataDir / "remote.json");
+        remote << "{\"FORCE_PLAY_BEGIN\": \"" << (c.menuFirst ? "false" : "true") << "\"";
+        if (c.richStart) {
+            using R = velspan::RemoteConfig;
+            remote << ", \"" << R::KEY_SHOW_LUCKY_SPIN << "\": \"0\", \"" << R::KEY_DURATION_SHOW_LUCKY_SPIN << "\": \"1\", \""
+                   << R::KEY_SHOW_SPECIAL_SHOP << "\": \"0,1,2,3\", \"" << R::KEY_SHOW_POPUP_RATE_US << "\": \"1\"";
+        }
+        remote << "}";
+        remote.close();
+        engine::PreferenceStore prefs(dataDir / "prefs.json");
+        if (c.startLevel > 0) prefs.SetInt(velspan::GameConstant::PLAYER_PREF_MAP_LEVEL, c.startLevel - 1);
+        if (c.richStart) {
+            prefs.SetInt(velspan::GameConstant::PLAYER_PREF_USER_COIN, 3000);
+            prefs.SetInt(velspan::GameConstant::PLAYER_PREF_KEY_QUANTITY, 5);
+            prefs.SetInt(velspan::GameConstant::PLAYER_PREF_SPIN_QUANTITY, 3);
+        }
+        if (c.startLevel > 0 || c.richStart) {
             ASSERT_TRUE(prefs.Save());
         }
     }
@@ -116,7 +132,7 @@ protected:
     }
 };
 
-TEST_P(Soak, RandomTouchesOverEveryScreenLeaveNoCrashNoErrorAndAProgressFileThatReads) {
+TEST_P(SoakSeeds, RandomTouchesOverEveryScreenLeaveNoCrashNoErrorAndAProgressFileThatReads) {
     const SoakCase& c = GetParam();
     velspan::SoakPlayer player(c.seed, c.habits);
     {
@@ -165,7 +181,7 @@ TEST_P(Soak, RandomTouchesOverEveryScreenLeaveNoCrashNoErrorAndAProgressFileThat
     std::printf("soak %s: %zu buttons pressed:%s\n", c.name, player.PressedButtons().size(), buttons.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Soak, ::testing::ValuesIn(CASES),
+INSTANTIATE_TEST_SUITE_P(Seeds, SoakSeeds, ::testing::ValuesIn(CASES),
                          [](const ::testing::TestParamInfo<SoakCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
