@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.hpp"
 #include "menu/FreeSpinCountdown.hpp"
 #include "menu/PopupManager.hpp"
+#include "rewards/PopupLuckySpin.hpp"
 #include "rewards/RewardFlyIn.hpp"
 #include "services/AdsManager.hpp"
 #include "services/TrackingManager.hpp"
@@ -85,6 +86,10 @@ void MainScene::OnEnable() {
 
 void MainScene::Start() {
     if (!m_configured) return;
+    // The wheel's own countdown label is the one the free-spin countdown writes.
+    if (!m_countdownInLuckySpin && popupManager && popupManager->m_luckySpin)
+        if (PopupLuckySpin* wheel = popupManager->m_luckySpin->GetComponent<PopupLuckySpin>())
+            m_countdownInLuckySpin = wheel->m_countdownText;
     MainController::UpdateUI();
     if (AdsManager::Instance) AdsManager::Instance->ShowBanner();
     // The first visit of a run offers the daily gift, due or not.

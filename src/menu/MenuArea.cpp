@@ -5,6 +5,7 @@
 #include "core/MainController.hpp"
 #include "menu/BallStoreUi.hpp"
 #include "menu/BallUi.hpp"
+#include "menu/ChangeSkinUI.hpp"
 #include "menu/CircleLoading.hpp"
 #include "menu/MainScene.hpp"
 #include "menu/PopupCheat.hpp"
@@ -15,6 +16,7 @@
 #include "menu/StoreSkinItems.hpp"
 #include "menu/TabStorePackages.hpp"
 #include "menu/TabStoreSkins.hpp"
+#include "menu/TrySkinPanels.hpp"
 
 namespace velspan {
 
@@ -35,6 +37,10 @@ void RegisterMenuArea(GameRegistry& registry) {
     registry.Component<MainScene>("MainScene");
     registry.Component<BallUi>("BallUi");
     registry.Component<BallStoreUi>("BallStoreUi");
+    registry.Component<ChangeSkinUI>("ChangeSkinUI");
+    registry.Component<TrySkinPremium>("TrySkinPremium");
+    registry.Component<TrySkinCoin>("TrySkinCoin");
+    registry.Component<TrySkinRescue>("TrySkinRescue");
     registry.Reset([] { PopupStore::m_openRescueSkin = false; });
 
     // Rewarded videos of the menu and the store.

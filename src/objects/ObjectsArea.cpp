@@ -33,6 +33,18 @@
 #include "objects/ObjectMirror.hpp"
 #include "objects/ObjectSaw.hpp"
 #include "objects/ObjectWater.hpp"
+#include "objects/ObjectBubbleThinking.hpp"
+#include "objects/ObjectHint.hpp"
+#include "objects/ObjectMonsterFire.hpp"
+#include "objects/ObjectMonsterFireBullet.hpp"
+#include "objects/ObjectMonsterFly.hpp"
+#include "objects/ObjectMonsterFollow.hpp"
+#include "objects/ObjectMonsterMoveFlat.hpp"
+#include "objects/ObjectMonsterMoveUpDown.hpp"
+#include "objects/ObjectMonsterStatic.hpp"
+#include "objects/ObjectSprings.hpp"
+#include "objects/ObjectTeleport.hpp"
+#include "objects/ObjectZoomCamera.hpp"
 #include "objects/BubbleDrawer.hpp"
 #include "objects/BulletDrawer.hpp"
 #include "objects/CloudDrawer.hpp"
@@ -106,6 +118,32 @@ void RegisterObjectsArea(GameRegistry& registry) {
     registry.Reset([] {
         ObjectHome::areaEvent.Clear();
         ObjectHome::readyFinishEvent.Clear();
+    });
+    // Monsters.
+    registry.Component<ObjectMonsterFire>("ObjectMonsterFire");
+    registry.Component<ObjectMonsterFireChild>("ObjectMonsterFireChild");
+    registry.Component<ObjectMonsterFireBullet>("ObjectMonsterFireBullet");
+    registry.Component<ObjectMonsterFly1>("ObjectMonsterFly1");
+    registry.Component<ObjectMonsterFly1Child>("ObjectMonsterFly1Child");
+    registry.Component<ObjectMonsterFly2>("ObjectMonsterFly2");
+    registry.Component<ObjectMonsterFly3>("ObjectMonsterFly3");
+    registry.Component<ObjectMonsterFly3Child>("ObjectMonsterFly3Child");
+    registry.Component<ObjectMonsterFollow>("ObjectMonsterFollow");
+    registry.Component<ObjectMonsterMoveFlat>("ObjectMonsterMoveFlat");
+    registry.Component<ObjectMonsterMoveFlatChild>("ObjectMonsterMoveFlatChild");
+    registry.Component<ObjectMonsterMoveUpDown>("ObjectMonsterMoveUpDown");
+    registry.Component<ObjectMonsterMoveUpDownChild>("ObjectMonsterMoveUpDownChild");
+    registry.Component<ObjectMonsterStatic>("ObjectMonsterStatic");
+    // Teleports, springs, zoom zones and decor.
+    registry.Component<ObjectTeleport>("ObjectTeleport");
+    registry.Component<ObjectTeleportChild>("ObjectTeleportChild");
+    registry.Component<ObjectSprings>("ObjectSprings");
+    registry.Component<ObjectZoomCamera>("ObjectZoomCamera");
+    registry.Component<ObjectHint>("ObjectHint");
+    registry.Component<ObjectBubbleThinking>("ObjectBubbleThinking");
+    registry.Reset([] {
+        ObjectTeleport::m_trigger.Clear();
+        ObjectSprings::m_triggerEvent.Clear();
     });
     registry.Drawer<HomeDrawer>("home");
     registry.Drawer<MonsterDrawer>("monster");

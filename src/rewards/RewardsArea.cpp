@@ -5,7 +5,13 @@
 #include "core/MainController.hpp"
 #include "rewards/ChestDrawer.hpp"
 #include "rewards/CoverDrawer.hpp"
+#include "rewards/LuckySpinProcess.hpp"
 #include "rewards/PopupDailyReward.hpp"
+#include "rewards/PopupLuckySpin.hpp"
+#include "rewards/PopupShopSpecial.hpp"
+#include "rewards/PopupTreasure.hpp"
+#include "rewards/PopupTreasureItem.hpp"
+#include "rewards/SpinChest.hpp"
 #include "rewards/RewardFlyIn.hpp"
 #include "rewards/TryFrameDrawer.hpp"
 #include "services/AdsManager.hpp"
@@ -15,6 +21,12 @@ namespace velspan {
 void RegisterRewardsArea(GameRegistry& registry) {
     registry.Component<RewardFlyIn>("RewardFlyIn");
     registry.Component<PopupDailyReward>("PopupDailyReward");
+    registry.Component<PopupLuckySpin>("PopupLuckySpin");
+    registry.Component<LuckySpinProcess>("LuckySpinProcess");
+    registry.Component<SpinChest>("SpinChest");
+    registry.Component<PopupTreasure>("PopupTreasure");
+    registry.Component<PopupTreasureItem>("PopupTreasureItem");
+    registry.Component<PopupShopSpecial>("PopupShopSpecial");
     registry.Drawer<ChestDrawer>("chest");
     registry.Drawer<CoverDrawer>("cover");
     registry.Drawer<TryFrameDrawer>("try-frame");

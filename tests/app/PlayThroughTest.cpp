@@ -201,13 +201,13 @@ TEST_F(PlayThrough, BothLevelsFromTheMenuAndThePostLevelPopupsInTheirOrder) {
              "DURATION_SHOW_LUCKY_SPIN": "1", "SHOW_SPECIAL_SHOP": "0"})",
          3,
          {{}, {"Treasure", "LuckySpin", "Shop"}, {"Treasure", "RateUs", "LuckySpin"}},
-         {"RateUs"}},
+         {"Treasure", "LuckySpin", "Shop", "Treasure", "RateUs", "LuckySpin"}},
         {"rate us after level 0, the wheel every second level, a shop list whose second item keeps its space",
          R"({"FORCE_PLAY_BEGIN": "false", "LEVEL_SHOW_POPUP_RATE_US": "0", "LEVEL_SHOW_LUCKY_SPIN": "0",
              "DURATION_SHOW_LUCKY_SPIN": "2", "SHOW_SPECIAL_SHOP": "5, 1"})",
          0,
          {{}, {"RateUs"}, {"LuckySpin"}},
-         {"RateUs"}},
+         {"RateUs", "LuckySpin"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

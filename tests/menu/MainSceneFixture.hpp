@@ -40,7 +40,7 @@ protected:
     void Open() {
         for (const auto& entry : std::filesystem::directory_iterator(std::string(VELSPAN_SOURCE_DIR) + "/assets/templates")) {
             const std::string name = entry.path().stem().string();
-            if (name.starts_with("popup-"))
+            if (name.starts_with("popup-") || name == "skin-carousel")
                 runtime.SceneContext().Templates().Add(name, nlohmann::json::parse(ReadAsset("templates/" + name + ".json")));
         }
         std::vector<std::string> errors;

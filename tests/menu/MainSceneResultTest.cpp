@@ -238,8 +238,9 @@ TEST_F(MainSceneResultTest, AllRowsThenTheStoreHandedOverFromTheUnlockSkinOfferC
         if (manager->OpenType() && shown.back() != *manager->OpenType()) shown.push_back(*manager->OpenType());
         if (manager->OpenType()) MainController::ClosePopup(*manager->OpenType());
     }
-    // The treasure, the wheel and the special shop are not in this scene: they pass at once.
-    EXPECT_EQ(shown, (std::vector<PopupType>{PopupType::UnlockSkin, PopupType::RateUs, PopupType::Store}));
+    // Every row in its order (the wheel is not due here), then the store handed over last.
+    EXPECT_EQ(shown, (std::vector<PopupType>{PopupType::UnlockSkin, PopupType::Treasure, PopupType::RateUs,
+                                             PopupType::Shop, PopupType::Store}));
     EXPECT_EQ(requests.back().type, PopupType::Store);
     Step(20);
     EXPECT_TRUE(Shown(menu->m_mainPanel)) << "the menu is back once the line is empty";

@@ -149,10 +149,16 @@ TEST_F(MainSceneTest, APopupHidesTheMainPanelUntilTheLineIsEmpty) {
     MainController::ClosePopup(PopupType::Store);
     Step(20);
     EXPECT_TRUE(Shown(menu->m_mainPanel));
-    // The wheel is not in this scene yet: the request passes and the menu stays usable.
+    // The wheel and the treasure open the same way.
     ASSERT_TRUE(Tap(menu->m_buttonLuckySpin->GetComponent<engine::Button>()));
-    EXPECT_TRUE(Shown(menu->m_mainPanel));
+    EXPECT_FALSE(Shown(menu->m_mainPanel));
+    EXPECT_EQ(manager->OpenType(), PopupType::LuckySpin);
+    MainController::ClosePopup(PopupType::LuckySpin);
+    Step(20);
     ASSERT_TRUE(Tap(menu->m_buttonTreasure.Get()));
+    EXPECT_EQ(manager->OpenType(), PopupType::Treasure);
+    MainController::ClosePopup(PopupType::Treasure);
+    Step(20);
     EXPECT_TRUE(Shown(menu->m_mainPanel));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "pack/BuildFiles.hpp"
+#include "pack/CheckLevelMonsters.hpp"
 #include "pack/CheckLevelObjects.hpp"
 #include "play/LevelManager.hpp"
 
@@ -81,6 +82,7 @@ std::optional<SceneSources> ReadSceneSources(const std::filesystem::path& assetD
             if (!file) continue;
             std::optional<json> expanded = ExpandAndCheck(std::move(*file), context, errors, levels);
             if (expanded && levels) CheckLevelObjects(path, *expanded, errors);
+            if (expanded && levels) CheckLevelMonsters(path, *expanded, errors);
             if (expanded) (levels ? sources.levels : sources.scenes).push_back({path, std::move(*expanded)});
         }
     }

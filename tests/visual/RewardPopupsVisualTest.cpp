@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "VisualSceneFixture.hpp"
+#include "app/ComponentRegistration.hpp"
+#include "core/GameAssetManager.hpp"
+#include "core/MainModel.hpp"
+#include "engine/prefs/PreferenceStore.hpp"
+#include "engine/random/Random.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/scene/SceneFile.hpp"
+#include "engine/time/Clock.hpp"
+#include "menu/ChangeSkinUI.hpp"
+#include "rewards/LuckySpinProcess.hpp"
+#include "rewards/PopupLuckySpin.hpp"
+#include "rewards/PopupShopSpecial.hpp"
+#include "rewards/PopupTreasure.hpp"
+
+namespace velspan::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The wheel, its spin chests, the treasure, the special shop and the skin carousel as shipped,
+// over the menu's sky, drawn headless, saved (test folder and /tmp) and checked at a few points.
+class RewardPopupsVisual : public VisualSceneFixture {
+protected:
+    void SetUp() override {
+        VisualSceneFixture::SetUp();
+        m_dir = fs::temp_directory_path() / ("velspan-rewards-visual-" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+        m_prefs = std::make_unique<engine::PreferenceStore>(m_dir / "prefs.json");
+        MainModel::Reset();
+        m_model = std::make_unique<MainModelPrefsScope>(*m_prefs);
+        MainModel::LoadConfig(ReadSourceFile("assets/catalogues/store.json"), ReadSourceFile("assets/catalogues/skins.json"));
+        MainModel::totalCoin = 2500;
+        MainModel::totalHeart = 3;
+        RegisterAllComponents(m_runtime.Registry());
+        GameAssetManager::SetDecryptOnWorker(false);
+        GameAssetManager::SetTextureMaker([this](const std::vector<std::uint8_t>& png) {
+            return std::shared_ptr<const engine::Texture>(engine::Texture::FromPng(*m_device, png));
+        });
+        m_runtime.CreateObject("GameAssetManager")->AddComponent<GameAssetManager>();
+        m_canvas = MakeCanvas("Canvas", 0);
+        Look(Stretched("sky", m_canvas), engine::SpriteShape::Box, Hex("#8FDCFF"), Hex("#3D8EEB"));
+    }
+    void TearDown() override {
+        GameAssetManager::SetTextureMaker({});
+        GameAssetManager::SetDecryptOnWorker(true);
+        m_model.reset();
+        MainModel::Reset();
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+    engine::Object* BuildPopup(const std::string& name) {
+        std::vector<std::string> errors;
+        auto file = engine::SceneFile::Parse(ReadSourceFile("assets/templates/" + name + ".json"), name, errors);
+        EXPECT_TRUE(file);
+        std::vector<engine::Object*> built;
+        file->BuildInto(m_runtime.ActiveScene(), m_canvas, m_runtime.SceneContext(), &built);
+        return built.empty() ? nullptr : built.front();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) m_runtime.Frame(1.0 / 60.0);
+    }
+    void Save(const std::string& name, uintmax_t minBytes = 20000) {
+        Render();
+        const fs::path shot = fs::path(::testing::TempDir()) / name;
+        ASSERT_TRUE(m_device->SaveScreenshot(shot.string()));
+        EXPECT_GT(fs::file_size(shot), minBytes);
+        std::error_code ec;
+        fs::copy_file(shot, fs::path("/tmp") / ("velspan-" + name), fs::copy_options::overwrite_existing, ec);
+    }
+    Color At(engine::Object* o, float fx = 0.5f, float fy = 0.5f) {
+        auto* rt = o->GetComponent<engine::RectTransform>();
+        const engine::RectF r = rt->GetRect();
+        const Vector2 s = rt->LocalToScreen({r.x + r.w * fx, r.y + r.h * fy});
+        return m_device->ReadPixel(static_cast<int>(s.x), static_cast<int>(s.y));
+    }
+    static Color Hex(const char* hex) { return Color::FromHex(hex); }
+    static bool Shown(const engine::Object* o) { return o && o->IsActiveInHierarchy(); }
+    static bool Green(const Color& c) { return c.g > 0.55f && c.g > c.r + 0.2f && c.g > c.b + 0.2f; }
+    static bool Dark(const Color& c) { return c.r + c.g + c.b < 1.0f; }
+
+    engine::ManualClock m_clock{1767268800, 0};
+    engine::ClockScope m_clockScope{m_clock};
+    engine::Random m_random{11};
+    engine::RandomScope m_randomScope{m_random};
+    fs::path m_dir;
+    std::unique_ptr<engine::PreferenceStore> m_prefs;
+    std::unique_ptr<MainModelPrefsScope> m_model;
+    Object* m_canvas = nullptr;
+};
+
+TEST_F(RewardPopupsVisual, WheelSpinsLandsAndOpensAChest) {
+    MainModel::spinQuatity = 2;
+    m_prefs->SetInt("process-spin-time", 9);
+    m_prefs->SetString("spin-process-last-day", "2026-01-01");
+    Object* root = BuildPopup("popup-lucky-spin");
+    ASSERT_NE(root, nullptr);
+    auto* wheel = root->GetComponent<PopupLuckySpin>();
+    root->SetActive(true);
+    Frames(30);
+    Save("lucky-wheel.png");
+    EXPECT_TRUE(Dark(AtCanvas({-630, -350}))) << "the sky is dimmed behind the popup";
+    EXPECT_TRUE(Green(At(&wheel->m_buttonSpin->GetObject(), 0.15f, 0.5f)));
+    wheel->m_buttonSpin->onClick.Raise();
+    Frames(150);
+    Save("lucky-wheel-turning.png");
+    EXPECT_TRUE(wheel->IsSpinning());
+    Frames(240);
+    EXPECT_FALSE(wheel->IsSpinning());
+    Frames(30);
+    Save("lucky-wheel-result.png");
+    EXPECT_TRUE(Shown(wheel->m_result.Get()));
+    wheel->m_buttonNoThank->onClick.Raise();
+    wheel->m_buttonGot->onClick.Raise();
+    Frames(10);
+    // Ten spins today: the second chest (condition 10) is ready; tap it and let "open" play.
+    auto* process = root->GetComponentInChildren<LuckySpinProcess>(true);
+    ASSERT_NE(process, nullptr);
+    EXPECT_EQ(process->m_spinTime, 10);
+    SpinChest* chest = process->m_chests[1].Get();
+    EXPECT_TRUE(chest->IsEnough());
+    Save("spin-chests-ready.png");
+    chest->OnChestClick();
+    Frames(90);
+    EXPECT_TRUE(process->PanelShown());
+    Save("spin-chest-reward.png");
+}
+
+TEST_F(RewardPopupsVisual, TreasureWithGiftsOpened) {
+    MainModel::keyQuantity = 3;
+    Object* root = BuildPopup("popup-treasure");
+    ASSERT_NE(root, nullptr);
+    auto* treasure = root->GetComponent<PopupTreasure>();
+    root->SetActive(true);
+    Frames(30);
+    Save("treasure.png");
+    treasure->ItemOnclick(treasure->m_objectItems[0].Get());
+    treasure->ItemOnclick(treasure->m_objectItems[4].Get());
+    Frames(20);
+    Save("treasure-opening.png");
+    treasure->ItemOnclick(treasure->m_objectItems[8].Get());
+    Frames(90);
+    Save("treasure-opened.png");
+    EXPECT_TRUE(Shown(&treasure->m_buttonGet->GetObject()));
+    EXPECT_TRUE(Shown(&treasure->m_buttonBack->GetObject()));
+}
+
+TEST_F(RewardPopupsVisual, SpecialShopOffers) {
+    Object* root = BuildPopup("popup-shop-special");
+    ASSERT_NE(root, nullptr);
+    root->SetActive(true);
+    Frames(30);
+    Save("special-shop.png");
+    auto* shop = root->GetComponent<PopupShopSpecial>();
+    EXPECT_EQ(shop->m_textTotalCoin->GetText(), "2,500");
+    EXPECT_EQ(shop->m_priceItem3->GetText(), std::to_string(shop->m_heartPrice));
+}
+
+TEST_F(RewardPopupsVisual, CarouselOnALockedSkin) {
+    MainModel::unlockSkins = {1};
+    MainModel::trySkinTime = 2;
+    Object* root = BuildPopup("skin-carousel");
+    ASSERT_NE(root, nullptr);
+    Frames(5);
+    auto* carousel = root->GetComponent<ChangeSkinUI>();
+    carousel->LeftOnclick();
+    Frames(10);
+    Save("skin-carousel.png", 12000);
+    // The last position is an unlocked skin or a locked one with its trial offer.
+    TrySkinPanel* shown = nullptr;
+    for (TrySkinPanel* p : std::initializer_list<TrySkinPanel*>{carousel->m_coin.Get(), carousel->m_premium.Get(), carousel->m_rescue.Get()})
+        if (Shown(&p->GetObject())) shown = p;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(Shown(&shown->m_buttonTry->GetObject()) || Shown(&shown->m_buttonSelect->GetObject()));
+}
+
+}  // namespace
+}  // namespace velspan::test
