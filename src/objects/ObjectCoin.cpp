@@ -59,7 +59,8 @@ void ObjectCoin::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void ObjectCoin::ShowBonusCoinValue(int value, engine::Vector3 startPos) {
-    if (auto* sprite = GetObject().GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(false);
+    // The coin's face and its embossed parts go together; the value label and the burst stay.
+    for (auto* sprite : GetObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) sprite->SetEnabled(false);
     engine::Runtime* runtime = engine::Runtime::Current();
     engine::WorldLabel* label = m_bonusCoinValueText.Get();
     if (!label) {

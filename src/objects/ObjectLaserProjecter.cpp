@@ -20,6 +20,12 @@ void ObjectLaserProjecter::Start() {
         line->SetColors(m_color, m_color);
         line->SetWidth(m_size, m_size);
     }
+    if (auto* glow = m_glowRenderer.Get()) {
+        engine::Color halo = m_color;
+        halo.a *= GLOW_ALPHA;
+        glow->SetColors(halo, halo);
+        glow->SetWidth(m_size * GLOW_WIDTH, m_size * GLOW_WIDTH);
+    }
 }
 
 void ObjectLaserProjecter::Update() { Trace(); }
@@ -84,6 +90,7 @@ void ObjectLaserProjecter::Trace() {
     }
 
     if (auto* line = m_lineRenderer.Get()) line->SetPositions(m_points);
+    if (auto* glow = m_glowRenderer.Get()) glow->SetPositions(m_points);
 }
 
 }  // namespace velspan

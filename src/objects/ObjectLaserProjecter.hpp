@@ -30,7 +30,8 @@ public:
                           engine::Field{"m_size", &ObjectLaserProjecter::m_size},
                           engine::Field{"m_layer", &ObjectLaserProjecter::m_layer},
                           engine::Field{"m_lineRenderer", &ObjectLaserProjecter::m_lineRenderer},
-                          engine::Field{"m_type", &ObjectLaserProjecter::m_type}};
+                          engine::Field{"m_type", &ObjectLaserProjecter::m_type},
+                          engine::Field{"m_glowRenderer", &ObjectLaserProjecter::m_glowRenderer}};
     }
 
     void Start() override;
@@ -48,6 +49,10 @@ public:
     int32_t m_layer = 0;                     // what the beam's rays can hit (level data)
     engine::Handle<engine::LineRenderer> m_lineRenderer;
     LaserType m_type = LaserType::Red;
+    // A soft halo drawn under the beam along the same points (art only; optional).
+    engine::Handle<engine::LineRenderer> m_glowRenderer;
+    static constexpr float GLOW_WIDTH = 3.5f;   // times the beam's width
+    static constexpr float GLOW_ALPHA = 0.3f;
     std::vector<engine::Handle<ObjectWater>> m_waters;  // the pools the last trace stopped at
 
 private:

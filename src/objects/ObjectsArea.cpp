@@ -56,6 +56,12 @@
 #include "objects/ReceiverDrawer.hpp"
 #include "objects/SpringDrawer.hpp"
 #include "objects/TrappedBallDrawer.hpp"
+#include "objects/SawDrawer.hpp"
+#include "objects/FanDrawer.hpp"
+#include "objects/ProjectorDrawer.hpp"
+#include "objects/WaterDrawer.hpp"
+#include "objects/MaceDrawer.hpp"
+#include "objects/PillarDrawer.hpp"
 
 namespace velspan {
 
@@ -154,6 +160,13 @@ void RegisterObjectsArea(GameRegistry& registry) {
     registry.Drawer<SpringDrawer>("spring");
     registry.Drawer<BubbleDrawer>("bubble");
     registry.Drawer<TrappedBallDrawer>("trapped-ball");
+    // The laser, water, carrier and hazard pieces.
+    registry.Drawer<ProjectorDrawer>("projector");
+    registry.Drawer<WaterDrawer>("water");
+    registry.Drawer<FanDrawer>("fan");
+    registry.Drawer<SawDrawer>("saw");
+    registry.Drawer<MaceDrawer>("mace");
+    registry.Drawer<PillarDrawer>("pillar");
 }
 
 }  // namespace velspan

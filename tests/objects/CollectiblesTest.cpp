@@ -21,6 +21,7 @@ protected:
         ObjectCoin* coin;
         engine::Object* burst;
         engine::WorldLabel* label;
+        engine::SpriteRenderer* star;  // a part of the face drawn on a child
     };
     // A coin as its prepared piece has it: the burst (with its skeleton child) and the label hidden.
     CoinParts Coin(engine::Vector2 at = {0, 0}) {
@@ -28,6 +29,7 @@ protected:
         o->SetActive(false);
         o->GetTransform().SetPosition(at);
         o->AddComponent<engine::SpriteRenderer>();
+        auto* star = runtime.CreateObject("Star", o)->AddComponent<engine::SpriteRenderer>();
         auto* coin = o->AddComponent<ObjectCoin>();
         engine::Object* burst = runtime.CreateObject("Burst", o);
         burst->SetActive(false);
@@ -39,7 +41,7 @@ protected:
         coin->m_effect = effect;
         coin->m_bonusCoinValueText = label;
         o->SetActive(true);
-        return {coin, burst, label};
+        return {coin, burst, label, star};
     }
 };
 
@@ -58,6 +60,8 @@ TEST_F(CollectiblesTest, CoinAddsTheRatioInUnitsAndShowsFiveTimesIt) {
         EXPECT_EQ(c.label->GetText(), "+" + std::to_string(5 * ratio));
         EXPECT_TRUE(c.burst->IsActiveSelf());
         EXPECT_EQ(c.burst->GetParent(), nullptr) << "the burst leaves the coin";
+        EXPECT_FALSE(c.coin->GetObject().GetComponent<engine::SpriteRenderer>()->IsEnabled());
+        EXPECT_FALSE(c.star->IsEnabled()) << "the face's parts go with it while the label shows";
         engine::Handle<engine::Object> coin(&c.coin->GetObject()), burst(c.burst);
         Seconds(1);
         EXPECT_FALSE(burst) << "destroyed when its animation ends";

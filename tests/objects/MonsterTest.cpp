@@ -142,7 +142,7 @@ TEST_F(MonsterFixture, BodiesHurtAndOnlyKillableFlyersDieByTheirWeakSpot) {
 TEST_F(MonsterFixture, BomberDropsItsBombAndDiesAtOnceByItsDome) {
     Floor();
     Player* ball = Ball(PlayerType::Red, {30, 0.6f});
-    Object* bomber = Place("monster-fly3", {0, 6});
+    engine::Handle<Object> bomber(Place("monster-fly3", {0, 6}));
     Seconds(2.5);
     ASSERT_EQ(Bullets().size(), 1u);
     ObjectMonsterFireBullet* bomb = Bullets().front();
@@ -153,7 +153,8 @@ TEST_F(MonsterFixture, BomberDropsItsBombAndDiesAtOnceByItsDome) {
     Body(ball).SetGravityScale(0);
     MoveTo(ball, {0, 7});
     Steps(2);
-    EXPECT_TRUE(bomber->IsPendingDestroy() || Runtime().FindObjectsOfType<ObjectMonsterFly3>().empty());
+    // Its dome kills it at once: destroyed, or at least on its way out.
+    EXPECT_TRUE(!bomber || bomber->IsPendingDestroy() || Runtime().FindObjectsOfType<ObjectMonsterFly3>().empty());
 }
 
 TEST_F(MonsterFixture, WalkerTurnsAtWallsAndDiesToAStompThatBouncesTheBall) {
@@ -226,21 +227,22 @@ TEST_F(MonsterFixture, StaticMonsterDiesAtItsHitCount) {
         Player* ball = Ball(PlayerType::Red, {30, 0.6f});
         ball->m_immortalTime = 0;
         Body(ball).SetGravityScale(0);
-        Object* plant = Place("monster-static", {0, 10}, Field("ObjectMonsterStatic", "m_ballHitTimes", c.hitTimes));
-        auto* monster = plant->GetComponent<ObjectMonsterStatic>();
+        engine::Handle<Object> plant(Place("monster-static", {0, 10}, Field("ObjectMonsterStatic", "m_ballHitTimes", c.hitTimes)));
+        engine::Handle<ObjectMonsterStatic> monster(plant->GetComponent<ObjectMonsterStatic>());
         Steps(2);
         int diedAt = 0;
         for (int entry = 1; entry <= 4 && !diedAt; ++entry) {
             MoveTo(ball, {0, 10});
             Steps(2);
             EXPECT_EQ(MainModel::health, 100 - 20 * entry);
-            if (monster->IsDead()) diedAt = entry;
+            // A dead guard goes away with its death animation: gone counts as dead.
+            if (!monster || monster->IsDead()) diedAt = entry;
             Park(ball);
             Steps(2);
         }
         EXPECT_EQ(diedAt, c.diesAtEntry);
         Runtime().Destroy(&ball->GetObject());
-        if (!diedAt) Runtime().Destroy(plant);
+        if (!diedAt && plant) Runtime().Destroy(plant.Get());
         Steps(1);
     }
 }

@@ -8,9 +8,12 @@
 #include "core/GameAssetManager.hpp"
 #include "core/MainModel.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
+#include "engine/render/Painter.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/scene/SceneFile.hpp"
 #include "engine/time/Clock.hpp"
+#include "engine/ui/Label.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "menu/PopupStore.hpp"
 #include "menu/TabStoreSkins.hpp"
@@ -93,6 +96,25 @@ protected:
     std::unique_ptr<MainModelPrefsScope> m_model;
     Object* m_canvas = nullptr;
 };
+
+// Every text of the rate-us popup, the thank-you line included, stays inside its own box.
+TEST_F(MenuPopupsVisual, RateUsTextsFitTheirBoxes) {
+    engine::Object* popup = BuildPopup("popup-rate-us");
+    ASSERT_TRUE(popup);
+    int labels = 0;
+    auto visit = [&](auto& self, engine::Object& o) -> void {
+        if (auto* label = o.GetComponent<engine::Label>(); label && !label->GetText().empty()) {
+            ++labels;
+            const engine::RectF rect = o.GetComponent<engine::RectTransform>()->GetRect();
+            const float size = label->FittedSize(m_device->GetPainter(), rect);
+            const float width = m_device->GetPainter().MeasureRichText(label->GetText(), label->StyleAt(size)).width;
+            EXPECT_LE(width, rect.w + 1) << o.GetName() << ": \"" << label->GetText() << '"';
+        }
+        for (auto& child : o.Children()) self(self, *child);
+    };
+    visit(visit, *popup);
+    EXPECT_GT(labels, 2);
+}
 
 TEST_F(MenuPopupsVisual, StoreOnEachTab) {
     Object* root = BuildPopup("popup-store");
