@@ -29,9 +29,13 @@ Runtime::Runtime()
 Runtime::~Runtime() {
     Runtime* outer = g_current;
     g_current = this;  // destruction callbacks still reach this runtime
-    UnloadActiveScene();
-    for (size_t i = m_persistent->m_roots.size(); i-- > 0;) RunDestroyCallbacks(m_persistent->m_roots[i].get());
-    m_persistent->m_roots.clear();
+    {
+        // and its tweens (a plate that lets go, a door that closes): they go with the runtime, unplayed.
+        TweenManager::Binder tweens(m_tweens);
+        UnloadActiveScene();
+        for (size_t i = m_persistent->m_roots.size(); i-- > 0;) RunDestroyCallbacks(m_persistent->m_roots[i].get());
+        m_persistent->m_roots.clear();
+    }
     m_sequences.StopAll();
     g_current = outer == this ? m_previousCurrent : outer;
 }

@@ -198,7 +198,7 @@ void UiSystem::Draw(Painter& painter) {
 const Graphic* UiSystem::HitGraphic(Vector2 screen) const {
     for (size_t i = m_order.size(); i-- > 0;) {
         const DrawItem& item = *m_order[i];
-        if (!item.life || !item.life->alive) continue;
+        if (!item.life || !item.life->alive) continue;  // destroyed since the layout
         if (!item.graphic->m_raycastTarget || !item.graphic->IsActiveAndEnabled()) continue;
         if (item.clipped && !Contains(item.clip, screen.x, screen.y)) continue;
         if (!(std::fabs(item.matrix.Determinant()) > 1e-12f)) continue;  // scaled to nothing

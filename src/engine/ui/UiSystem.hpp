@@ -11,6 +11,7 @@
 #include "engine/render/Affine2D.hpp"
 #include "engine/render/PointF.hpp"
 #include "engine/scene/Handle.hpp"
+#include "engine/scene/LifeToken.hpp"
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/UiEventReceiver.hpp"
 
@@ -62,7 +63,7 @@ public:
 
     // The topmost raycast graphic's object at a logical point, and the object that would take a
     // pointer there (null when nothing does or a graphic without a receiver blocks it), as of
-    // the last layout.
+    // the last layout (an element destroyed since is passed over).
     Object* RaycastGraphic(Vector2 screen) const;
     Object* TargetAt(Vector2 screen) const;
 

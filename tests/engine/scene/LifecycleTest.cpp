@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "SceneFixture.hpp"
+#include "engine/log/Log.hpp"
+#include "engine/tween/TransformTweens.hpp"
+#include "engine/tween/TweenManager.hpp"
 
 using namespace engine;
 
@@ -221,4 +226,36 @@ TEST(Lifecycle, RootMovedToPersistentSceneWhileWakingDoesNotSkipTheNextRoot) {
     ASSERT_TRUE(f.runtime.LoadSceneImmediate("Start"));
     EXPECT_EQ(log, (std::vector<std::string>{"next:Awake", "next:OnEnable"}));
     EXPECT_EQ(f.runtime.PersistentScene().Roots().size(), 1u);
+}
+
+namespace {
+// Slides away as it goes, as a pressure plate lets its button up when the ball on it is destroyed.
+struct SlidesOffWhenDisabled : engine::Component {
+    engine::TweenManager** seen = nullptr;
+    explicit SlidesOffWhenDisabled(engine::TweenManager** s) : seen(s) {}
+    void OnDisable() override {
+        *seen = engine::TweenManager::Current();
+        engine::Tweens::LocalMoveY(GetObject(), 1, 0.5f);
+    }
+};
+}  // namespace
+
+TEST(Destruction, TweensStartedWhileTheRuntimeGoesAreItsOwnAndGoWithIt) {
+    auto runtime = std::make_unique<Runtime>();
+    TweenManager* seen[2] = {};  // from the active scene and from the persistent one
+    {
+        RuntimeScope scope(*runtime);
+        runtime->CreateObject("plate")->AddComponent<SlidesOffWhenDisabled>(&seen[0]);
+        Object* keeper = runtime->CreateObject("keeper");
+        keeper->AddComponent<SlidesOffWhenDisabled>(&seen[1]);
+        runtime->DontDestroyOnLoad(keeper);
+        runtime->Frame(1.0 / 60.0);
+    }  // the app lets go of its scope before the runtime, as a test may
+    const TweenManager* own = &runtime->Tweens();
+    Log::CaptureBegin();
+    runtime.reset();
+    EXPECT_EQ(Log::CaptureEnd(), "");
+    EXPECT_EQ(seen[0], own);
+    EXPECT_EQ(seen[1], own);
+    EXPECT_EQ(TweenManager::Current(), nullptr);
 }

@@ -206,5 +206,19 @@ TEST_F(UiPointers, ColourBlocksTintTheTargetGraphic) {
     EXPECT_EQ(target->GetTint(), (Color{1, 0, 0, 1}));
 }
 
+
+// Between frames (the keyboard's stand-in fingers, a replay) the last layout still lists an
+// element destroyed at the end of the frame: the hit test passes over it to what lies beneath.
+TEST_F(UiPointers, AHitTestBetweenFramesPassesOverAnElementDestroyedSinceTheLayout) {
+    Button* under = MakeButton("under", {0, 0});
+    Button* over = MakeButton("over", {0, 0});
+    Frame();
+    ASSERT_EQ(m_ui->TargetAt(Screen({0, 0})), &over->GetObject());
+    m_rt.runtime.Destroy(&over->GetObject());
+    Frame();  // laid out at its start, destroyed at its end
+    EXPECT_EQ(m_ui->TargetAt(Screen({0, 0})), &under->GetObject());
+    EXPECT_EQ(m_ui->RaycastGraphic(Screen({0, 0})), &under->GetObject());
+}
+
 }  // namespace
 }  // namespace engine::test
