@@ -123,10 +123,13 @@ TEST(SequenceTest, AConditionMadeInTheAwaitEndsCleanlyWithItsSequence) {
 }
 
 // What a condition made in the await may hold; a named one may hold anything.
-namespace {
-auto g_trivialCondition = [p = static_cast<int*>(nullptr)] { return p == nullptr; };
-auto g_owningCondition = [s = std::string("held")] { return !s.empty(); };
-}  // namespace
+// Named (not internal) so that only their types are used without a warning.
+namespace sequence_test_conditions {
+inline auto g_trivialCondition = [p = static_cast<int*>(nullptr)] { return p == nullptr; };
+inline auto g_owningCondition = [s = std::string("held")] { return !s.empty(); };
+}  // namespace sequence_test_conditions
+using sequence_test_conditions::g_owningCondition;
+using sequence_test_conditions::g_trivialCondition;
 static_assert(std::is_constructible_v<WaitUntil, decltype(g_trivialCondition)>);
 static_assert(!std::is_constructible_v<WaitUntil, decltype(g_owningCondition)>);
 static_assert(std::is_constructible_v<WaitUntil, decltype(g_owningCondition)&>);
