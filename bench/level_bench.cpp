@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "LevelStepBench.hpp"
 #include "app/App.hpp"
 #include "app/GameStatics.hpp"
 #include "app/LevelRunner.hpp"
@@ -59,30 +60,9 @@ std::unique_ptr<velspan::App> MakeApp(std::vector<std::string> args, std::string
     return options ? std::make_unique<velspan::App>(std::move(*options)) : nullptr;
 }
 
-// One fixed step plus one frame update of the heaviest shipped level, the real game headless,
-// nothing drawn: each iteration is a 0.02 s frame, which runs exactly one fixed step.
+// One fixed step plus one frame update of the heaviest shipped level (see LevelStepAndFrame).
 void BM_HeaviestLevelStepAndFrame(benchmark::State& state) {
-    const engine::LogLevel level = engine::Log::GetMinLevel();
-    engine::Log::SetMinLevel(engine::LogLevel::Error);
-    velspan::ResetGameStatics();
-    const fs::path dir = FreshDir("step");
-    std::string error;
-    auto app = MakeApp({"--headless", "--level", HeaviestLevel(), "--data-dir", dir.string(), "--max-steps", "100000000"},
-                       error);
-    if (!app || !app->Begin()) {
-        state.SkipWithError(("the game did not start: " + error).c_str());
-        return;
-    }
-    for (int i = 0; i < 2000 && !(app->Runner() && app->Runner()->Started()); ++i) app->StepFrame(1.0 / 60.0);
-    if (!app->Runner() || !app->Runner()->Started()) {
-        state.SkipWithError("the level did not start");
-        return;
-    }
-    for (auto _ : state) app->StepFrame(0.02);
-    app.reset();
-    velspan::ResetGameStatics();
-    fs::remove_all(dir);
-    engine::Log::SetMinLevel(level);
+    velspan_bench::LevelStepAndFrame(state, HeaviestLevel(), "step");
 }
 BENCHMARK(BM_HeaviestLevelStepAndFrame)->Unit(benchmark::kMicrosecond);
 

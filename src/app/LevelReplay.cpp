@@ -6,29 +6,14 @@
 #include <sstream>
 
 #include "engine/input/InputScript.hpp"
+#include "engine/input/ScriptText.hpp"
 
 namespace velspan {
 
 namespace {
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
-        if (j > i) out.push_back(line.substr(i, j - i));
-        i = j;
-    }
-    return out;
-}
-
-template <class T>
-bool Number(std::string_view w, T& out) {
-    auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
-    return ec == std::errc() && end == w.data() + w.size();
-}
+using engine::ParseScriptNumber;
+using engine::ScriptWords;
 
 bool ValidTarget(std::string_view t) {
     if (t.empty()) return false;
@@ -50,7 +35,7 @@ std::optional<LevelReplay> LevelReplay::Parse(std::string_view text, std::vector
         ++lineNo;
         std::string_view line = full;
         if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-        auto w = Words(line);
+        auto w = ScriptWords(line);
         if (w.empty()) continue;
         auto fail = [&](const std::string& why) { errors.push_back("line " + std::to_string(lineNo) + ": " + why); };
 
@@ -60,7 +45,7 @@ std::optional<LevelReplay> LevelReplay::Parse(std::string_view text, std::vector
         }
         if (w[0] == "level") {
             int index = 0;
-            if (w.size() == 3 && Number(w[1], index) && index >= 0) {
+            if (w.size() == 3 && ParseScriptNumber(w[1], index) && index >= 0) {
                 replay.levelIndex = index;
                 replay.levelName = std::string(w[2]);
             } else if (w.size() == 2) {
@@ -94,13 +79,13 @@ std::optional<LevelReplay> LevelReplay::Parse(std::string_view text, std::vector
         a.line = lineNo;
         size_t first = 1;
         if (w[0] == "pause") {
-            if (w.size() < 2 || !w[1].starts_with("+") || !Number(w[1].substr(1), a.tick) || a.tick < 0) {
+            if (w.size() < 2 || !w[1].starts_with("+") || !ParseScriptNumber(w[1].substr(1), a.tick) || a.tick < 0) {
                 fail("expected \"pause +<ticks> ...\"");
                 continue;
             }
             a.whilePaused = true;
             first = 2;
-        } else if (!Number(w[0], a.tick) || a.tick < 0) {
+        } else if (!ParseScriptNumber(w[0], a.tick) || a.tick < 0) {
             fail("\"" + std::string(w[0]) + "\" is not a tick number (0 or more), nor a known line");
             continue;
         }
@@ -118,8 +103,8 @@ std::optional<LevelReplay> LevelReplay::Parse(std::string_view text, std::vector
             a.target = std::string(w[first + 1]);
         } else if (verb == "check") {
             if (a.whilePaused || w.size() != first + 7 || w[first + 1] != "red" || w[first + 4] != "blue" ||
-                !Number(w[first + 2], a.red[0]) || !Number(w[first + 3], a.red[1]) || !Number(w[first + 5], a.blue[0]) ||
-                !Number(w[first + 6], a.blue[1])) {
+                !ParseScriptNumber(w[first + 2], a.red[0]) || !ParseScriptNumber(w[first + 3], a.red[1]) ||
+                !ParseScriptNumber(w[first + 5], a.blue[0]) || !ParseScriptNumber(w[first + 6], a.blue[1])) {
                 fail("expected \"<tick> check red <x> <y> blue <x> <y>\"");
                 continue;
             }

@@ -11,6 +11,7 @@
 #include "objects/DevelopmentRun.hpp"
 #include "play/GameController.hpp"
 #include "objects/ObjectRules.hpp"
+#include "objects/PickupValueLabel.hpp"
 #include "play/GamePlayScene.hpp"
 #include "services/AdsManager.hpp"
 #include "services/TrackingManager.hpp"
@@ -115,24 +116,7 @@ engine::Sequence ObjectAds::HeartDelay() {
 
 void ObjectAds::ShowBonusCoinValue(int value, engine::Vector3 startPos) {
     HideChildren(COIN_HIDDEN_CHILDREN);
-    engine::Runtime* runtime = engine::Runtime::Current();
-    engine::WorldLabel* label = m_bonusCoinValueText.Get();
-    if (!label) {
-        if (runtime) runtime->Destroy(&GetObject());
-        return;
-    }
-    label->GetObject().SetActive(true);
-    label->GetTransform().SetPosition(startPos);
-    label->SetText("+" + std::to_string(value));
-    engine::Tweens::To<float>(
-        label->Life(), [label] { return label->GetAlpha(); }, [label](float a) { label->SetAlpha(a); }, 0.0f,
-        LABEL_TIME);
-    engine::Handle<engine::Object> pickup(&GetObject());
-    engine::Handle<engine::Object> text(&label->GetObject());
-    engine::Tweens::MoveY(label->GetObject(), startPos.y + LABEL_RISE, LABEL_TIME).OnComplete([pickup, text, runtime] {
-        if (text) text->SetActive(false);
-        if (pickup && runtime) runtime->Destroy(pickup.Get());
-    });
+    ShowPickupValue(GetObject(), m_bonusCoinValueText.Get(), value, startPos.y, LABEL_RISE, LABEL_TIME, &startPos);
 }
 
 }  // namespace velspan

@@ -9,6 +9,7 @@
 #include "engine/scene/Runtime.hpp"
 #include "engine/tween/TransformTweens.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
+#include "objects/PickupValueLabel.hpp"
 #include "play/GameController.hpp"
 
 namespace velspan {
@@ -61,23 +62,7 @@ void ObjectCoin::OnTriggerEnter2D(engine::Collider2D& other) {
 void ObjectCoin::ShowBonusCoinValue(int value, engine::Vector3 startPos) {
     // The coin's face and its embossed parts go together; the value label and the burst stay.
     for (auto* sprite : GetObject().GetComponentsInChildren<engine::SpriteRenderer>(true)) sprite->SetEnabled(false);
-    engine::Runtime* runtime = engine::Runtime::Current();
-    engine::WorldLabel* label = m_bonusCoinValueText.Get();
-    if (!label) {
-        if (runtime) runtime->Destroy(&GetObject());
-        return;
-    }
-    label->GetObject().SetActive(true);
-    label->SetText("+" + std::to_string(value));
-    engine::Tweens::To<float>(
-        label->Life(), [label] { return label->GetAlpha(); }, [label](float a) { label->SetAlpha(a); }, 0.0f,
-        LABEL_TIME);
-    engine::Handle<engine::Object> coin(&GetObject());
-    engine::Handle<engine::Object> text(&label->GetObject());
-    engine::Tweens::MoveY(label->GetObject(), startPos.y + LABEL_RISE, LABEL_TIME).OnComplete([coin, text, runtime] {
-        if (text) text->SetActive(false);
-        if (coin && runtime) runtime->Destroy(coin.Get());
-    });
+    ShowPickupValue(GetObject(), m_bonusCoinValueText.Get(), value, startPos.y, LABEL_RISE, LABEL_TIME);
 }
 
 void ObjectCoin::Update() {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "HeadlessRun.hpp"
 #include "app/App.hpp"
 #include "app/GameStatics.hpp"
 #include "core/GameAssetManager.hpp"
@@ -14,18 +15,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using velspan::test::ReadAll;
 
 // The real game, headless, as the level runner and its tests start it.
 class LevelRun : public ::testing::Test {
 protected:
-    fs::path dir = fs::temp_directory_path() / ("velspan-levelrun-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir = velspan::test::TestFolder("levelrun");
     void SetUp() override {
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -37,11 +32,7 @@ protected:
     }
     int Run(std::vector<std::string> args) {
         args.insert(args.begin(), "--headless");
-        std::string error;
-        auto options = velspan::ParseAppOptions(args, error);
-        EXPECT_TRUE(options) << error;
-        velspan::App app(std::move(*options));
-        return app.Run();
+        return velspan::test::RunGame(args);
     }
     fs::path Write(const std::string& name, const std::string& text) {
         std::ofstream(dir / name) << text;

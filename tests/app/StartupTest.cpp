@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "HeadlessRun.hpp"
 #include "app/App.hpp"
 #include "app/GameStatics.hpp"
 #include "core/GameAssetManager.hpp"
@@ -12,18 +13,12 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using velspan::test::ReadAll;
 
 // Runs the real game headless, as a device would start it, in a fresh data folder.
 class Startup : public ::testing::Test {
 protected:
-    fs::path dataDir = fs::temp_directory_path() / ("velspan-startup-" + std::to_string(::getpid()) + "-" +
-                                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dataDir = velspan::test::TestFolder("startup");
     void SetUp() override {
         fs::remove_all(dataDir);
         velspan::ResetGameStatics();
@@ -36,11 +31,7 @@ protected:
     int Run(std::vector<std::string> extra, int frames) {
         std::vector<std::string> args{"--headless", "--frames", std::to_string(frames), "--data-dir", dataDir.string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        std::string error;
-        auto options = velspan::ParseAppOptions(args, error);
-        EXPECT_TRUE(options) << error;
-        velspan::App app(std::move(*options));
-        return app.Run();
+        return velspan::test::RunGame(args);
     }
     std::string Log() { return ReadAll(dataDir / "velspan.log"); }
 };

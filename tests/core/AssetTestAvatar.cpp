@@ -11,18 +11,8 @@ using asset_test::AssetFixture;
 using velspan::AvatarPicture;
 using velspan::GameAssetManager;
 
-// A w x h PNG made in memory.
-std::string MakePng(int w, int h) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 40, 40, 255));
-    std::vector<char> buffer(65536);
-    SDL_RWops* stream = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    EXPECT_EQ(IMG_SavePNG_RW(surface, stream, 0), 0);
-    const auto length = static_cast<size_t>(SDL_RWtell(stream));
-    SDL_RWclose(stream);
-    SDL_FreeSurface(surface);
-    return std::string(buffer.data(), length);
-}
+// A red w x h PNG.
+std::string MakePng(int w, int h) { return asset_test::SolidPng(w, h, 200, 40, 40); }
 
 // What one image was given.
 struct Image {

@@ -1,7 +1,10 @@
 #pragma once
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +24,19 @@
 #include "engine/scene/Runtime.hpp"
 
 namespace asset_test {
+
+// A w x h PNG of one colour, made in memory.
+inline std::string SolidPng(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, r, g, b, 255));
+    std::vector<char> buffer(65536);
+    SDL_RWops* stream = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    EXPECT_EQ(IMG_SavePNG_RW(surface, stream, 0), 0);
+    const auto length = static_cast<size_t>(SDL_RWtell(stream));
+    SDL_RWclose(stream);
+    SDL_FreeSurface(surface);
+    return std::string(buffer.data(), length);
+}
 
 inline std::span<const std::uint8_t> AsBytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};

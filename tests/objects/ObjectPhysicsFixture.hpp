@@ -15,13 +15,11 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/scene/Object.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/physics/PhysicsFixture.hpp"
 #include "play/GameController.hpp"
 
-// A runtime stepped one fixed step (0.02 s) per frame, tiny level pieces, a bare ball and a
-// recorder of the trigger channel.
-struct ObjectPhysicsFixture {
-    engine::Runtime runtime;
-    engine::RuntimeScope scope{runtime};
+// The physics fixture with tiny level pieces, a bare ball and a recorder of the trigger channel.
+struct ObjectPhysicsFixture : PhysicsFixture {
     std::vector<std::pair<std::string, bool>> triggers;
 
     ObjectPhysicsFixture() {
@@ -32,9 +30,6 @@ struct ObjectPhysicsFixture {
     }
     ~ObjectPhysicsFixture() { velspan::GameController::triggerEvent.Remove(this, 1); }
 
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) runtime.Frame(0.02);
-    }
     void Seconds(double s) { Steps(static_cast<int>(s * 50 + 0.5)); }
 
     // An inactive object: fill it, then SetActive(true), so Awake sees the fields.
@@ -45,12 +40,6 @@ struct ObjectPhysicsFixture {
         o->SetLayer(layer);
         o->GetTransform().SetPosition(pos);
         return o;
-    }
-    engine::BoxCollider2D* Box(engine::Object* o, engine::Vector2 size, bool trigger = false) {
-        auto* c = o->AddComponent<engine::BoxCollider2D>();
-        c->SetSize(size);
-        c->SetTrigger(trigger);
-        return c;
     }
     // A static floor whose top lies at y = top.
     engine::Object* Floor(float top = 0, float width = 60, float x = 0) {

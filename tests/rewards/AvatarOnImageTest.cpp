@@ -14,17 +14,8 @@ namespace {
 using asset_test::AssetFixture;
 using velspan::GameAssetManager;
 
-std::string MakePng(int w, int h) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 40, 200, 40, 255));
-    std::vector<char> buffer(65536);
-    SDL_RWops* stream = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    EXPECT_EQ(IMG_SavePNG_RW(surface, stream, 0), 0);
-    const auto length = static_cast<size_t>(SDL_RWtell(stream));
-    SDL_RWclose(stream);
-    SDL_FreeSurface(surface);
-    return std::string(buffer.data(), length);
-}
+// A green w x h PNG.
+std::string MakePng(int w, int h) { return asset_test::SolidPng(w, h, 40, 200, 40); }
 
 // Avatar pictures on interface images, with a drawing device bound as the game binds it.
 class AvatarOnImageTest : public AssetFixture {

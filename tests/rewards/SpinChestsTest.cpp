@@ -53,6 +53,20 @@ public:
         Chest(i).OnChestClick();
         Frames(70);
     }
+    // No coins or hearts, enough spins, the first chest opened and its doubling video played to the
+    // given ad outcome; false when the double button could not be tapped.
+    bool WatchDoubleVideo(const std::string& adOutcome) {
+        MainModel::totalCoin = 0;
+        MainModel::totalHeart = 0;
+        StartAds(adOutcome);
+        Frames(2);
+        Show();
+        Spins(10);
+        Open(1);
+        if (!Tap(process->m_claimX2Btt.Get())) return false;
+        Frames(VIDEO_FRAMES);
+        return true;
+    }
 
     engine::Object* root = nullptr;
     LuckySpinProcess* process = nullptr;
@@ -150,15 +164,7 @@ TEST_F(SpinChestsTest, ClaimPaysOnceAndHeartsFollowHalfASecondLater) {
 }
 
 TEST_F(SpinChestsTest, DoubledOnlyAfterAPaidVideo) {
-    MainModel::totalCoin = 0;
-    MainModel::totalHeart = 0;
-    StartAds("closed-without-reward");
-    Frames(2);
-    Show();
-    Spins(10);
-    Open(1);
-    ASSERT_TRUE(Tap(process->m_claimX2Btt.Get()));
-    Frames(VIDEO_FRAMES);
+    ASSERT_TRUE(WatchDoubleVideo("closed-without-reward"));
     EXPECT_EQ(MainModel::totalCoin, 0);
     EXPECT_TRUE(process->PanelShown()) << "the chest can still be taken plainly";
     ASSERT_TRUE(Tap(process->m_claimBtt.Get()));
@@ -166,15 +172,7 @@ TEST_F(SpinChestsTest, DoubledOnlyAfterAPaidVideo) {
 }
 
 TEST_F(SpinChestsTest, PaidVideoDoublesCoinsAndHearts) {
-    MainModel::totalCoin = 0;
-    MainModel::totalHeart = 0;
-    StartAds("rewarded");
-    Frames(2);
-    Show();
-    Spins(10);
-    Open(1);
-    ASSERT_TRUE(Tap(process->m_claimX2Btt.Get()));
-    Frames(VIDEO_FRAMES);
+    ASSERT_TRUE(WatchDoubleVideo("rewarded"));
     EXPECT_EQ(MainModel::totalCoin, 1000);
     EXPECT_EQ(MainModel::totalHeart, 2);
 }

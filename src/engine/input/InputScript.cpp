@@ -7,29 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/input/ScriptText.hpp"
 #include "engine/log/Log.hpp"
 
 namespace engine {
-
-namespace {
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-        size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
-        if (i > start) out.push_back(line.substr(start, i - start));
-    }
-    return out;
-}
-
-template <class T>
-bool ParseNumber(std::string_view w, T& out) {
-    auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
-    return ec == std::errc() && end == w.data() + w.size();
-}
-}  // namespace
 
 std::optional<InputScript> InputScript::Parse(std::string_view text, std::vector<std::string>* errors) {
     InputScript script;
@@ -46,11 +27,11 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::vector
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
         ++lineNo;
         if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-        auto w = Words(line);
+        auto w = ScriptWords(line);
         if (w.empty()) continue;
         Entry e;
         e.line = lineNo;
-        if (!ParseNumber(w[0], e.step) || e.step < 0) {
+        if (!ParseScriptNumber(w[0], e.step) || e.step < 0) {
             fail("\"" + std::string(w[0]) + "\" is not a step number (0 or more)");
             continue;
         }
@@ -88,12 +69,12 @@ std::optional<InputScript> InputScript::Parse(std::string_view text, std::vector
             bool needsPos = verb == "down" || verb == "move";
             bool mayHavePos = verb == "up";
             size_t n = w.size();
-            if (n < 4 || !ParseNumber(w[3], e.event.pointerId)) {
+            if (n < 4 || !ParseScriptNumber(w[3], e.event.pointerId)) {
                 fail("touch " + std::string(verb) + " needs a touch id (an integer)");
                 continue;
             }
             if (n == 6 && (needsPos || mayHavePos)) {
-                if (!ParseNumber(w[4], e.event.position.x) || !ParseNumber(w[5], e.event.position.y)) {
+                if (!ParseScriptNumber(w[4], e.event.position.x) || !ParseScriptNumber(w[5], e.event.position.y)) {
                     fail("touch position must be two numbers");
                     continue;
                 }
