@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "ball/Player.hpp"
 #include "core/GameConstant.hpp"
@@ -10,6 +11,7 @@
 #include "engine/tween/TransformTweens.hpp"
 #include "objects/ObjectBox.hpp"
 #include "objects/ObjectMonsterFollow.hpp"
+#include "objects/ObjectRules.hpp"
 
 namespace velspan {
 namespace {
@@ -89,6 +91,12 @@ void ObjectTeleport::OnTrigger(const std::string& key, ObjectTeleport* sender, e
     arrival->direction = d;
     arrival->receiver = this;
     arrival->sender = sender;
+    // A box carries the balls in its zone as its children: it lets go of them first, so a ball
+    // goes through only by entering a gate itself, never dragged through the wall or shrunk.
+    std::vector<Player*> riders;
+    for (const auto& child : go->Children())
+        if (Player* rider = child->GetComponent<Player>()) riders.push_back(rider);
+    for (Player* rider : riders) ObjectRules::LetGoOfCarrier(*rider);
     const engine::Vector3 scale = go->GetTransform().GetLocalScale();
     go->GetTransform().SetPosition(show->GetTransform().GetPosition());
     go->GetTransform().SetLocalScale({0, 0, 0});

@@ -241,3 +241,32 @@ TEST_F(GateFixture, ZoomZoneAndAHeldZoomShareTheCameraAndItEndsAtItsOwnZoom) {
     Seconds(2.5);
     EXPECT_NEAR(lens->GetOrthographicSize(), 4, 0.01f) << "the camera's own zoom once the ball is out";
 }
+
+TEST_F(GateFixture, GateSendsABoxWithoutTheBallPushingIt) {
+    Gates();
+    Object* box = Place("box", {-20, 20});
+    Player* red = Ball(PlayerType::Red, {-30, 20});
+    ASSERT_TRUE(box && red);
+    Rigidbody2D* boxBody = box->GetComponent<Rigidbody2D>();
+    ASSERT_TRUE(boxBody);
+    Body(red).SetGravityScale(0);
+    Steps(1);
+    // The ball stands in the box's zone behind it, as a pusher does, while the box runs into gate A.
+    Launch(box, boxBody, {-2.5f, 5}, {5, 0});
+    MoveTo(red, {-3.9f, 5});
+    Body(red).SetVelocity({5, 0});  // keeping up with the box, as a pusher does
+    const float scale = red->GetTransform().GetLossyScale().x;
+    Steps(2);
+    ASSERT_EQ(red->GetObject().GetParent(), box) << "the box carries the ball in its zone";
+    bool sent = false;
+    for (int i = 0; i < 30 && !sent; ++i) {
+        Steps(1);
+        sent = box->GetTransform().GetPosition().x > 9;
+    }
+    ASSERT_TRUE(sent);
+    Body(red).SetVelocity({0, 0});
+    Seconds(0.3);
+    EXPECT_LT(red->GetTransform().GetPosition().x, -1) << "the ball never touched the gate: it stays on its side";
+    EXPECT_NE(red->GetObject().GetParent(), box) << "the box let go of it";
+    EXPECT_NEAR(red->GetTransform().GetLossyScale().x, scale, 1e-4f) << "not shrunk with the arriving box";
+}
