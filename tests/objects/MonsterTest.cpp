@@ -188,6 +188,23 @@ TEST_F(MonsterFixture, WalkerTurnsAtWallsAndDiesToAStompThatBouncesTheBall) {
     EXPECT_TRUE(Runtime().FindObjectsOfType<ObjectMonsterMoveFlat>().empty());
 }
 
+TEST_F(MonsterFixture, WalkerPatrolsBetweenTurningMarksThatABallRollsThrough) {
+    Floor();
+    Block("", {-3, 1}, {0.4f, 2}, PhysicsLayers::MARK);
+    Block("", {3, 1}, {0.4f, 2}, PhysicsLayers::MARK);
+    Player* ball = Ball(PlayerType::Red, {-6, 0.6f});
+    auto* walk = Place("monster-walk", {0, 0.4f})->GetComponent<ObjectMonsterMoveFlat>();
+    Steps(5);
+    EXPECT_EQ(walk->m_direction, 1);
+    Seconds(1.2);
+    EXPECT_EQ(walk->m_direction, -1) << "turned at the right mark";
+    EXPECT_LT(walk->GetObject().GetTransform().GetPosition().x, 3);
+    // The mark stops nothing else: a ball rolls through it.
+    Body(ball).SetVelocity({4, 0});
+    Steps(60);
+    EXPECT_GT(ball->GetTransform().GetPosition().x, -2.5f);
+}
+
 TEST_F(MonsterFixture, WalkerBetweenCloseWallsWalksTowardsMinusX) {
     Floor();
     Block(GameConstant::TAG_WALL, {-1.3f, 1}, {1, 2}, PhysicsLayers::WALL);

@@ -28,6 +28,7 @@ constexpr std::array<std::string_view, P::COUNT> NAMES = [] {
     n[P::UI] = "UI";
     n[P::ICE] = "Ice";
     n[P::TARGET] = "Target";
+    n[P::MARK] = "Mark";
     return n;
 }();
 

@@ -29,6 +29,7 @@ public:
     static constexpr int UI = 12;      // interface hit boxes: touch nothing
     static constexpr int ICE = 13;     // frozen water's solid: a floor for the balls that beams pass
     static constexpr int TARGET = 14;  // what beams stop at and act on: mirrors, receivers, water
+    static constexpr int MARK = 15;    // turning marks: seen by the rays that look for them, touch nothing
 
     // The name of a layer, or "" for an unnamed or out-of-range one.
     static std::string_view LayerToName(int layer);
