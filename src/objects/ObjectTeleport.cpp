@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "ball/Player.hpp"
 #include "core/GameConstant.hpp"
@@ -10,6 +11,7 @@
 #include "engine/tween/TransformTweens.hpp"
 #include "objects/ObjectBox.hpp"
 #include "objects/ObjectMonsterFollow.hpp"
+#include "objects/ObjectRules.hpp"
 
 namespace velspan {
 namespace {
@@ -23,6 +25,16 @@ bool MaySend(const engine::Object& o) {
 }
 
 engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
+
+// Balls riding what is sent (a box) are let go of first: they stay on this side and come through
+// on their own, rather than shrinking and growing inside it and landing in the floor.
+void LetGoOfRiders(engine::Object& carrier) {
+    std::vector<Player*> riders;
+    for (int i = 0; i < carrier.ChildCount(); ++i)
+        if (engine::Object* child = carrier.GetChild(i))
+            if (Player* ball = child->GetComponent<Player>()) riders.push_back(ball);
+    for (Player* ball : riders) ObjectRules::LetGoOfCarrier(*ball);
+}
 
 }  // namespace
 
@@ -89,6 +101,7 @@ void ObjectTeleport::OnTrigger(const std::string& key, ObjectTeleport* sender, e
     arrival->direction = d;
     arrival->receiver = this;
     arrival->sender = sender;
+    LetGoOfRiders(*go);
     const engine::Vector3 scale = go->GetTransform().GetLocalScale();
     go->GetTransform().SetPosition(show->GetTransform().GetPosition());
     go->GetTransform().SetLocalScale({0, 0, 0});
