@@ -1,10 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "LevelStepBench.hpp"
@@ -66,39 +68,82 @@ void BM_HeaviestLevelStepAndFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeaviestLevelStepAndFrame)->Unit(benchmark::kMicrosecond);
 
-// A whole level replayed headless, start-up included: steps of the level per second of run.
-void BM_LevelReplay(benchmark::State& state) {
+// Every shipped replay, sorted by path.
+std::vector<fs::path> ShippedReplays() {
     std::vector<fs::path> replays;
     for (const auto& entry : fs::recursive_directory_iterator(SourceDir() / "assets"))
         if (entry.path().extension() == ".replay") replays.push_back(entry.path());
+    std::sort(replays.begin(), replays.end());
+    return replays;
+}
+
+// Plays one replay to its end on a fresh data folder, as `velspan --headless --replay` does; the
+// level's steps, or -1 when it did not start.
+int64_t PlayReplay(const fs::path& replay) {
+    velspan::ResetGameStatics();
+    const fs::path dir = FreshDir("replay");
+    std::string error;
+    auto app = MakeApp({"--headless", "--replay", replay.string(), "--data-dir", dir.string()}, error);
+    if (!app || !app->Begin()) return -1;
+    while (!app->Runner()->Done()) app->StepFrame(1.0 / 60.0);
+    const int64_t steps = app->Runner()->Steps();
+    app.reset();
+    fs::remove_all(dir);
+    return steps;
+}
+
+// Quiets the game's log for a benchmark's life.
+struct QuietLog {
+    engine::LogLevel previous = engine::Log::GetMinLevel();
+    QuietLog() { engine::Log::SetMinLevel(engine::LogLevel::Error); }
+    ~QuietLog() {
+        velspan::ResetGameStatics();
+        engine::Log::SetMinLevel(previous);
+    }
+};
+
+// A whole level replayed headless, start-up included: steps of the level per second of run.
+void BM_LevelReplay(benchmark::State& state) {
+    const std::vector<fs::path> replays = ShippedReplays();
     if (replays.empty()) {
         state.SkipWithError("no level replay is shipped");
         return;
     }
-    std::sort(replays.begin(), replays.end());
     const fs::path replay = replays.back();
-    const engine::LogLevel level = engine::Log::GetMinLevel();
-    engine::Log::SetMinLevel(engine::LogLevel::Error);
+    QuietLog quiet;
     int64_t steps = 0;
     for (auto _ : state) {
-        velspan::ResetGameStatics();
-        const fs::path dir = FreshDir("replay");
-        std::string error;
-        auto app = MakeApp({"--headless", "--replay", replay.string(), "--data-dir", dir.string()}, error);
-        if (!app || !app->Begin()) {
+        const int64_t played = PlayReplay(replay);
+        if (played < 0) {
             state.SkipWithError("the replay did not start");
             break;
         }
-        while (!app->Runner()->Done()) app->StepFrame(1.0 / 60.0);
-        steps += app->Runner()->Steps();
-        app.reset();
-        fs::remove_all(dir);
+        steps += played;
     }
-    velspan::ResetGameStatics();
-    engine::Log::SetMinLevel(level);
     state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
     state.SetLabel(replay.filename().string());
 }
 BENCHMARK(BM_LevelReplay)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The whole replay suite, one replay after another on this one thread: the wall time CI spends
+// proving every level (the goal is under a minute).
+void BM_WholeReplaySuite(benchmark::State& state) {
+    const std::vector<fs::path> replays = ShippedReplays();
+    QuietLog quiet;
+    int64_t steps = 0;
+    for (auto _ : state) {
+        for (const fs::path& replay : replays) {
+            const int64_t played = PlayReplay(replay);
+            if (played < 0) {
+                state.SkipWithError(("the replay did not start: " + replay.filename().string()).c_str());
+                return;
+            }
+            steps += played;
+        }
+    }
+    state.counters["replays"] = static_cast<double>(replays.size());
+    state.counters["steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeReplaySuite)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

@@ -72,6 +72,21 @@ std::vector<std::string> LevelManager::CheckLevel(const engine::Object& level) {
 void LevelManager::Awake() {
     Subscribe(GameController::loadMapEvent, this, &LevelManager::OnLoad);
     Subscribe(GameController::finishLevelEvent, this, &LevelManager::OnFinish);
+    // A level asked for by name takes its number now: the scene's other parts (the tutorial, the
+    // pad, the mask) read the level number as they start, before the level is loaded.
+    if (m_loadFromCache && !s_requestedName.empty()) {
+        if (const int found = IndexOf(s_requestedName); found >= 0) {
+            s_requestedName.clear();
+            MainModel::SaveMapLevel(found - 1);
+            MainModel::mapLevel = found;
+        }
+    }
+}
+
+int LevelManager::IndexOf(const std::string& name) const {
+    for (size_t i = 0; i < m_levelsSortDefault.size(); ++i)
+        if (m_levelsSortDefault[i] == name) return static_cast<int>(i);
+    return -1;
 }
 
 void LevelManager::OnLoad() { StartLevel(); }
@@ -81,9 +96,7 @@ void LevelManager::StartLevel() {
     if (m_loadFromCache) {
         if (!s_requestedName.empty()) {
             const std::string wanted = std::exchange(s_requestedName, {});
-            int found = -1;
-            for (size_t i = 0; i < m_levelsSortDefault.size() && found < 0; ++i)
-                if (m_levelsSortDefault[i] == wanted) found = static_cast<int>(i);
+            const int found = IndexOf(wanted);
             if (found < 0) {
                 engine::Log::Error("no level named \"%s\" in the gameplay scene's level list; back to the menu",
                                    wanted.c_str());

@@ -65,12 +65,15 @@ public:
     // The name of the level built for this run ("" before the build).
     const std::string& LevelName() const { return m_levelName; }
 
-    // A level the level runner asks for by name (--level NAME): the next build from the stored
-    // progress first stores the progress that plays it (its place in the default list, minus
-    // one), then forgets the name. An unknown name is logged and quits the level.
+    // A level the level runner asks for by name (--level NAME): the level manager's wake-up stores
+    // the progress that plays it (its place in the default list, minus one) and sets the level
+    // number, then forgets the name. An unknown name is logged and quits the level at its build.
     static inline std::string s_requestedName;
 
 private:
+    // The name's place in the default list, or -1.
+    int IndexOf(const std::string& name) const;
+
     engine::Object* m_built = nullptr;
     std::string m_levelName;
 };

@@ -141,6 +141,19 @@ TEST_F(LevelRun, AReplayFindsItsLevelByNameWhenItsIndexMoved) {
     EXPECT_EQ(prefs.GetInt("map-level", -5), 1);
 }
 
+TEST_F(LevelRun, AReplayThatNamesOnlyItsLevelPlaysItAtItsPlaceInTheList) {
+    // No index to seed the progress with: the level's place in the list must still reach the parts
+    // that read the level number as the scene starts (the tutorial takes level 0 otherwise).
+    std::istringstream shipped(ShippedReplayText("stomp"));
+    std::string text = "level stomp\n", line;
+    while (std::getline(shipped, line))
+        if (line.rfind("level ", 0) != 0) text += line + "\n";
+    auto replay = Write("named.replay", text);
+    EXPECT_EQ(Run({"--replay", replay.string(), "--data-dir", (dir / "data").string()}), 0);
+    engine::PreferenceStore prefs(dir / "data" / "prefs.json");
+    EXPECT_GT(prefs.GetInt("map-level", -5), 2);
+}
+
 TEST_F(LevelRun, AnOutcomeThatDiffersFromTheExpectedOneFails) {
     auto replay = Write("greedy.replay", Replace(ShippedReplayText("level-1"), "units=0", "units=4"));
     EXPECT_EQ(Run({"--replay", replay.string(), "--data-dir", (dir / "data").string()}), 1);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "core/AssetContainer.hpp"
@@ -12,6 +13,7 @@
 #include "pack/BuildCatalogues.hpp"
 #include "pack/BuildFiles.hpp"
 #include "pack/BuildSources.hpp"
+#include "pack/CheckLevelReplays.hpp"
 #include "pack/PassPhraseOption.hpp"
 
 namespace pack {
@@ -32,6 +34,7 @@ constexpr SceneContainer SCENE_CONTAINERS[] = {
     {"bundles/scene-level", "scenes/GamePlay.json"},
 };
 constexpr const char* LEVEL_CONTAINER = "bundles/levels";
+constexpr std::string_view GAMEPLAY_SCENE = "scenes/GamePlay.json";  // holds the default level list
 
 struct BuildOptions {
     fs::path assets;
@@ -93,7 +96,7 @@ struct Outputs {
     }
 };
 
-void PrepareScenes(const SceneSources& sources, Outputs& outputs) {
+void PrepareScenes(const std::filesystem::path& assets, const SceneSources& sources, Outputs& outputs) {
     std::vector<bool> packed(sources.scenes.size(), false);
     auto findScene = [&](const std::string& path) -> const SourceFile* {
         for (std::size_t i = 0; i < sources.scenes.size(); ++i)
@@ -105,8 +108,11 @@ void PrepareScenes(const SceneSources& sources, Outputs& outputs) {
         return nullptr;
     };
     for (const SceneContainer& container : SCENE_CONTAINERS)
-        if (const SourceFile* scene = findScene(container.scene))
+        if (const SourceFile* scene = findScene(container.scene)) {
             outputs.Container(container.resource, {scene->path}, {{scene->path, scene->document}});
+            // Every level the game offers ships with the replay that wins it.
+            if (container.scene == GAMEPLAY_SCENE) CheckLevelReplays(assets, scene->document, outputs.errors);
+        }
     if (const SourceFile* loading = findScene(LOADING_SCENE)) outputs.Plain(loading->path, loading->document.dump(2) + "\n");
     for (std::size_t i = 0; i < packed.size(); ++i)
         if (!packed[i]) outputs.errors.push_back(sources.scenes[i].path + ": not a scene of the game (Main, GamePlay, Loading)");
@@ -146,7 +152,7 @@ int RunBuild(std::span<const std::string> args) {
     const std::optional<SceneSources> sources = ReadSceneSources(options->assets, errors);
     Outputs outputs{*passPhrase, errors, {}};
     if (catalogues && sources) {
-        PrepareScenes(*sources, outputs);
+        PrepareScenes(options->assets, *sources, outputs);
         PrepareCatalogues(*catalogues, outputs);
         if (errors.empty()) outputs.WriteAll(options->out);
     }

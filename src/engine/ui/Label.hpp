@@ -8,7 +8,7 @@
 namespace engine {
 
 // Text in the element's rectangle, aligned inside it (centred by default); \n breaks lines and
-// longer lines run past the edges. With m_richText, colour tags colour parts of the text:
+// longer lines run past the edges, unless m_wrap breaks them at spaces to the rectangle's width. With m_richText, colour tags colour parts of the text:
 // <color="red">, <color=#FF0000>, <#00FFFF> ... </color>, nested or left open (see RichText).
 // With m_bestFit the size shrinks, down to m_minFontSize, until the text fits the rectangle.
 class Label : public Graphic {
@@ -25,7 +25,8 @@ public:
                                          Field{"m_effectColor", &Label::m_effectColor},
                                          Field{"m_effectSize", &Label::m_effectSize},
                                          Field{"m_bestFit", &Label::m_bestFit},
-                                         Field{"m_minFontSize", &Label::m_minFontSize}});
+                                         Field{"m_minFontSize", &Label::m_minFontSize},
+                                         Field{"m_wrap", &Label::m_wrap}});
     }
 
     const std::string& GetText() const { return m_text; }
@@ -44,6 +45,9 @@ public:
     TextStyle StyleAt(float size) const;
     // The size best fit arrives at for this rectangle (m_fontSize without best fit).
     float FittedSize(Painter& painter, const RectF& rect) const;
+    // The text as drawn in a rectangle this wide: with m_wrap, each line broken at spaces so that it
+    // fits (a single word wider than the rectangle keeps its own line); else the text unchanged.
+    std::string LaidOut(Painter& painter, float width) const;
 
     void Draw(Painter& painter, const RectF& rect) override;
 
@@ -58,6 +62,11 @@ public:
     float m_effectSize = 2;
     bool m_bestFit = false;
     float m_minFontSize = 10;
+    bool m_wrap = false;
+
+private:
+    float FittedSize(Painter& painter, const RectF& rect, const std::string& text) const;
+    SizeF Measure(Painter& painter, const std::string& text, const TextStyle& style) const;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -155,6 +157,33 @@ TEST_F(UiDraw, BestFitShrinksTextIntoItsRectangle) {
     EXPECT_GE(fitted, label->m_minFontSize);
     const TextStyle style = label->StyleAt(fitted);
     EXPECT_LE(m_device->GetPainter().MeasureRichText(label->GetText(), style).width, 100 + 1);
+}
+
+TEST_F(UiDraw, WrapBreaksLongLinesAtSpacesToTheRectangleWidth) {
+    Object* o = Element("story", {0, 0}, {200, 120});
+    auto* label = o->AddComponent<Label>();
+    label->SetFontSize(30);
+    label->SetText("one two three four five six\nseven");
+    Painter& painter = m_device->GetPainter();
+    EXPECT_EQ(label->LaidOut(painter, 200), label->GetText()) << "without m_wrap the text is kept";
+
+    label->m_wrap = true;
+    const std::string laid = label->LaidOut(painter, 200);
+    std::string joined = laid;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    EXPECT_EQ(joined, "one two three four five six seven") << laid;
+    EXPECT_GT(std::count(laid.begin(), laid.end(), '\n'), 1) << laid;
+    EXPECT_EQ(laid.substr(laid.rfind('\n') + 1), "seven") << "a line break of the text stays";
+    const TextStyle style = label->StyleAt(30);
+    size_t start = 0;
+    while (start < laid.size()) {
+        const size_t end = std::min(laid.find('\n', start), laid.size());
+        EXPECT_LE(painter.MeasureRichText(laid.substr(start, end - start), style).width, 200 + 1) << laid;
+        start = end + 1;
+    }
+
+    label->SetText("unbreakablewordthatiswiderthantherectangle ok");
+    EXPECT_EQ(label->LaidOut(painter, 200), "unbreakablewordthatiswiderthantherectangle\nok");
 }
 
 TEST_F(UiDraw, LaterSiblingsDrawOverEarlierOnesAndSortedCanvasesOverBoth) {
