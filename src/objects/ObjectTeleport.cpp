@@ -26,6 +26,16 @@ bool MaySend(const engine::Object& o) {
 
 engine::Vector2 Flat(engine::Vector3 v) { return {v.x, v.y}; }
 
+// Balls riding what is sent (a box) are let go of first: they stay on this side and come through
+// on their own, rather than shrinking and growing inside it and landing in the floor.
+void LetGoOfRiders(engine::Object& carrier) {
+    std::vector<Player*> riders;
+    for (int i = 0; i < carrier.ChildCount(); ++i)
+        if (engine::Object* child = carrier.GetChild(i))
+            if (Player* ball = child->GetComponent<Player>()) riders.push_back(ball);
+    for (Player* ball : riders) ObjectRules::LetGoOfCarrier(*ball);
+}
+
 }  // namespace
 
 void ObjectTeleport::Start() {
@@ -91,12 +101,7 @@ void ObjectTeleport::OnTrigger(const std::string& key, ObjectTeleport* sender, e
     arrival->direction = d;
     arrival->receiver = this;
     arrival->sender = sender;
-    // A box carries the balls in its zone as its children: it lets go of them first, so a ball
-    // goes through only by entering a gate itself, never dragged through the wall or shrunk.
-    std::vector<Player*> riders;
-    for (const auto& child : go->Children())
-        if (Player* rider = child->GetComponent<Player>()) riders.push_back(rider);
-    for (Player* rider : riders) ObjectRules::LetGoOfCarrier(*rider);
+    LetGoOfRiders(*go);
     const engine::Vector3 scale = go->GetTransform().GetLocalScale();
     go->GetTransform().SetPosition(show->GetTransform().GetPosition());
     go->GetTransform().SetLocalScale({0, 0, 0});

@@ -112,6 +112,31 @@ TEST_F(MonsterFixture, WeakSpotKillsTheShooterWhichThenNeitherHurtsNorShoots) {
     EXPECT_TRUE(Bullets().empty()) << "it fired no shot while dying";
 }
 
+TEST_F(MonsterFixture, ABallLandingOnTheHeadAndTheBodyInOneStepStompsTheShooterUnhurt) {
+    Floor();
+    Player* ball = Ball(PlayerType::Red, {30, 0.6f});
+    Object* monster = Place("monster-fire", {0, 0.5f});
+    auto* fire = monster->GetComponent<ObjectMonsterFire>();
+    Seconds(0.1);
+    MoveTo(ball, {0, 1.3f});  // a falling ball's step: its bottom at 0.7, past the head into the body
+    Seconds(0.3);
+    EXPECT_TRUE(fire->IsDead());
+    EXPECT_EQ(MainModel::health, 100) << "the weak spot wins over the body it sits on";
+}
+
+TEST_F(MonsterFixture, ABallRunningIntoTheShootersSideIsHurt) {
+    Floor();
+    Player* ball = Ball(PlayerType::Red, {30, 0.6f});
+    ball->m_immortalTime = 0;
+    Object* monster = Place("monster-fire", {0, 0.5f});
+    auto* fire = monster->GetComponent<ObjectMonsterFire>();
+    Seconds(0.1);
+    MoveTo(ball, {1.0f, 0.6f});  // level with the body, beside the head
+    Seconds(0.2);
+    EXPECT_FALSE(fire->IsDead());
+    EXPECT_EQ(MainModel::health, 80);
+}
+
 TEST_F(MonsterFixture, BodiesHurtAndOnlyKillableFlyersDieByTheirWeakSpot) {
     Player* ball = Ball(PlayerType::Red, {30, 0.6f});
     ball->m_immortalTime = 0;

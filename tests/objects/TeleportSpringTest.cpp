@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "objects/ObjectBubbleThinking.hpp"
 #include "objects/ObjectHint.hpp"
+#include "objects/ObjectRules.hpp"
 #include "objects/ObjectSprings.hpp"
 #include "objects/ObjectTeleport.hpp"
 #include "objects/ObjectZoomCamera.hpp"
@@ -96,6 +97,22 @@ TEST_F(GateFixture, GateIgnoresWhatItSentUntilItLeavesTheExitZoneAndPassesOtherT
     ball->GetTransform().SetPosition({-25, 20, 0});
     Steps(2);
     EXPECT_FALSE(m_b->IsIgnoring(&ball->GetObject())) << "leaving B's exit zone frees it";
+}
+
+TEST_F(GateFixture, ABallRidingABoxThatIsSentIsLetGoOfAndStaysBehind) {
+    Gates();
+    Player* ball = Ball(PlayerType::Red, {-20, 20});
+    Steps(1);
+    Body(ball).SetGravityScale(0);
+    MoveTo(ball, {-2.6f, 5});
+    Object* box = Place("box", {-1.2f, 5});  // its zone already in gate A's entry
+    box->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+    ObjectRules::TakeOnCarrier(*ball, *box);  // riding it, as the ball pushing it does
+    Seconds(0.3);
+    EXPECT_GT(box->GetTransform().GetPosition().x, 9) << "the box went through";
+    EXPECT_NE(ball->GetObject().GetParent(), box);
+    EXPECT_NEAR(ball->GetTransform().GetPosition().x, -2.6f, 0.2f) << "the ball stays where it was, on the sending side";
+    EXPECT_NEAR(ball->GetTransform().GetLossyScale().x, 1, 1e-4f) << "never shrunk and grown with the box";
 }
 
 TEST_F(GateFixture, GateWhoseKeysMatchItselfSendsNowhere) {
