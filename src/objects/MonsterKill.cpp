@@ -1,5 +1,8 @@
 #include "objects/MonsterKill.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/GameConstant.hpp"
 #include "core/SoundManager.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -32,6 +35,18 @@ void Finish(engine::Component& monster, const engine::Object* effectDead) {
         }
     }
     runtime->Destroy(&self);
+}
+
+bool TouchesWeakSpot(const engine::Object* weakSpot, const engine::Collider2D& ball) {
+    if (!weakSpot || !weakSpot->IsActiveInHierarchy()) return false;
+    const auto* spot = weakSpot->GetComponent<engine::Collider2D>();
+    if (!spot || !spot->IsEnabled()) return false;
+    const engine::Bounds box = spot->GetBounds();
+    const engine::Bounds round = ball.GetBounds();
+    const float radius = std::min(round.Extents().x, round.Extents().y);
+    const float dx = std::max(std::fabs(round.center.x - box.center.x) - box.Extents().x, 0.0f);
+    const float dy = std::max(std::fabs(round.center.y - box.center.y) - box.Extents().y, 0.0f);
+    return dx * dx + dy * dy < radius * radius;
 }
 
 }  // namespace velspan::MonsterKill

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace engine {
+class Collider2D;
 class Component;
 class Object;
 }  // namespace engine
@@ -23,6 +24,11 @@ void SwitchOffContacts(engine::Object& monster);
 // Clones effectDead under the monster's parent at the monster's local position, shows it, and
 // destroys the monster's object (at the end of this frame).
 void Finish(engine::Component& monster, const engine::Object* effectDead);
+// Whether a ball already touches the weak spot's first collider (on weakSpot itself). A ball
+// dropping onto the head reaches the body in the same step, in the engine's order: a body that
+// asks this first lets the stomp win over the bite. The ball counts as the circle its bounds
+// hold, so a ball beside the head, level with the body, does not touch it.
+bool TouchesWeakSpot(const engine::Object* weakSpot, const engine::Collider2D& ball);
 
 }  // namespace MonsterKill
 

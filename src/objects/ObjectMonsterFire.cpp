@@ -1,9 +1,5 @@
 #include "objects/ObjectMonsterFire.hpp"
 
-#include <algorithm>
-#include <cmath>
-
-#include "engine/physics/Collider2D.hpp"
 #include "engine/scene/Object.hpp"
 #include "objects/MonsterKill.hpp"
 #include "objects/ObjectMonsterFireBullet.hpp"
@@ -41,28 +37,12 @@ void ObjectMonsterFire::Shoot() { FireBulletFrom(*this, m_bullet.Get(), m_damage
 
 void ObjectMonsterFire::OnTriggerEnter2D(engine::Collider2D& other) {
     if (m_dead || !ObjectRules::IsBall(other)) return;
-    // A ball dropping onto the head reaches the body in the same step, and the order of the two
-    // entries is the engine's: a ball already touching the weak spot stomps, it is not bitten.
-    if (TouchesWeakSpot(other)) {
+    // A ball already touching the weak spot stomps; it is not bitten.
+    if (MonsterKill::TouchesWeakSpot(m_body.Get(), other)) {
         Dead();
         return;
     }
     ObjectRules::Hurt(m_healthReducee);
-}
-
-bool ObjectMonsterFire::TouchesWeakSpot(const engine::Collider2D& ball) const {
-    const engine::Object* head = m_body.Get();
-    if (!head || !head->IsActiveInHierarchy()) return false;
-    const auto* spot = head->GetComponent<engine::Collider2D>();
-    if (!spot || !spot->IsEnabled()) return false;
-    // The ball as the circle its bounds hold, against the weak spot's box: a ball beside the
-    // head, level with the body, does not touch it even where their bounds overlap.
-    const engine::Bounds box = spot->GetBounds();
-    const engine::Bounds round = ball.GetBounds();
-    const float radius = std::min(round.Extents().x, round.Extents().y);
-    const float dx = std::max(std::fabs(round.center.x - box.center.x) - box.Extents().x, 0.0f);
-    const float dy = std::max(std::fabs(round.center.y - box.center.y) - box.Extents().y, 0.0f);
-    return dx * dx + dy * dy < radius * radius;
 }
 
 void ObjectMonsterFire::Dead() {

@@ -44,7 +44,6 @@ public:
     bool m_dead = false;
 
 private:
-    bool TouchesWeakSpot(const engine::Collider2D& ball) const;
     engine::Sequence Schedule();
     void OnAnimationEvent(engine::TrackEntry& entry, const engine::SkeletonEvent& event);
 };

@@ -15,6 +15,13 @@ void SetPoint(std::vector<engine::Vector3>& path, engine::Vector3 value, int ind
     if (index >= 0 && index < static_cast<int>(path.size())) path[static_cast<size_t>(index)] = value;
 }
 
+// The flyer's weak spot: the child that carries its weak-spot component.
+template <class Spot>
+const engine::Object* WeakSpotOf(engine::Object& monster) {
+    const Spot* spot = monster.GetComponentInChildren<Spot>(true);
+    return spot ? &spot->GetObject() : nullptr;
+}
+
 }  // namespace
 
 // The bat.
@@ -26,7 +33,13 @@ void ObjectMonsterFly1::OnDestroy() { engine::Tweens::Kill(GetObject()); }
 void ObjectMonsterFly1::UpdatePath(engine::Vector3 value, int index) { SetPoint(m_path, value, index); }
 
 void ObjectMonsterFly1::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!m_dead && ObjectRules::IsBall(other)) ObjectRules::Hurt(m_healthReduce);
+    if (m_dead || !ObjectRules::IsBall(other)) return;
+    // A ball already touching the weak spot knocks the bat out; it is not bitten.
+    if (MonsterKill::TouchesWeakSpot(WeakSpotOf<ObjectMonsterFly1Child>(GetObject()), other)) {
+        Dead();
+        return;
+    }
+    ObjectRules::Hurt(m_healthReduce);
 }
 
 void ObjectMonsterFly1::Dead() {
@@ -101,7 +114,12 @@ void ObjectMonsterFly3::OnComplete(engine::TrackEntry& entry) {
 void ObjectMonsterFly3::Shoot() { FireBulletFrom(*this, m_bullet.Get(), m_damage, m_bulletSpeed, 1); }
 
 void ObjectMonsterFly3::OnTriggerEnter2D(engine::Collider2D& other) {
-    if (!m_dead && ObjectRules::IsBall(other)) ObjectRules::Hurt(m_healthReduce);
+    if (m_dead || !ObjectRules::IsBall(other)) return;
+    if (MonsterKill::TouchesWeakSpot(WeakSpotOf<ObjectMonsterFly3Child>(GetObject()), other)) {
+        Dead();
+        return;
+    }
+    ObjectRules::Hurt(m_healthReduce);
 }
 
 void ObjectMonsterFly3::Dead() {

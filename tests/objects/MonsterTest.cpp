@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "ObjectsFixture.hpp"
 #include "core/MainModel.hpp"
 #include "engine/draw/SpriteRenderer.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/physics/PhysicsLayers.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/skeleton/SkeletonAnimation.hpp"
@@ -34,6 +36,12 @@ struct MonsterFixture : velspan::testing::ObjectsFixture {
         return live;
     }
     void Seconds(double s) { Steps(static_cast<int>(s * 50 + 0.5)); }
+    template <class T>
+    bool AllDead() {
+        for (T* monster : Runtime().template FindObjectsOfType<T>())
+            if (!monster->IsDead()) return false;
+        return true;
+    }
     // Puts the ball somewhere harmless, far from everything.
     void Park(Player* ball) { MoveTo(ball, {40, 0.6f}); }
 };
@@ -135,6 +143,44 @@ TEST_F(MonsterFixture, ABallRunningIntoTheShootersSideIsHurt) {
     Seconds(0.2);
     EXPECT_FALSE(fire->IsDead());
     EXPECT_EQ(MainModel::health, 80);
+}
+
+// A ball that reaches a flyer's head and body in the same step knocks it out unhurt, whichever
+// of the two entries the engine reports first.
+TEST_F(MonsterFixture, ABallReachingAFlyersHeadAndBodyInOneStepKnocksItOutUnhurt) {
+    struct Case {
+        const char* piece;
+        std::function<bool()> dead;  // no live one left: knocked out, or already gone
+        std::function<const Object*(Object&)> head;
+    } cases[] = {
+        {"monster-fly1", [this] { return AllDead<ObjectMonsterFly1>(); },
+         [](Object& o) -> const Object* {
+             auto* spot = o.GetComponentInChildren<ObjectMonsterFly1Child>(true);
+             return spot ? &spot->GetObject() : nullptr;
+         }},
+        {"monster-fly3", [this] { return AllDead<ObjectMonsterFly3>(); },
+         [](Object& o) -> const Object* {
+             auto* spot = o.GetComponentInChildren<ObjectMonsterFly3Child>(true);
+             return spot ? &spot->GetObject() : nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.piece);
+        MainModel::health = 100;
+        Player* ball = Ball(PlayerType::Red, {30, 0.6f});
+        Body(ball).SetGravityScale(0);
+        Object* flyer = Place(c.piece, {0, 5});
+        Steps(2);
+        const Object* head = c.head(*flyer);
+        ASSERT_TRUE(head);
+        const Bounds spot = head->GetComponent<Collider2D>()->GetBounds();
+        MoveTo(ball, {spot.center.x, spot.Min().y + 0.05f});  // in the head's bottom edge, over the body
+        Steps(3);
+        EXPECT_TRUE(c.dead());
+        EXPECT_EQ(MainModel::health, 100) << "the weak spot wins over the body under it";
+        Runtime().Destroy(&ball->GetObject());
+        Steps(60);
+    }
 }
 
 TEST_F(MonsterFixture, BodiesHurtAndOnlyKillableFlyersDieByTheirWeakSpot) {
