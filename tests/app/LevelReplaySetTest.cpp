@@ -2,13 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/LevelReplay.hpp"
+#include "pack/CheckLevelReplays.hpp"
 
 namespace {
 
@@ -16,38 +17,21 @@ namespace fs = std::filesystem;
 
 const fs::path ASSETS = fs::path(VELSPAN_SOURCE_DIR) / "assets";
 
-// The gameplay scene's default level list, in order.
+// The gameplay scene's default level list, in order, read as the packer reads it.
 std::vector<std::string> DefaultLevels() {
     std::ifstream in(ASSETS / "scenes" / "GamePlay.json");
-    nlohmann::json scene = nlohmann::json::parse(in);
-    std::vector<std::string> names;
-    std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& j) {
-        if (j.is_object()) {
-            if (j.contains("m_levelsSortDefault")) names = j["m_levelsSortDefault"].get<std::vector<std::string>>();
-            for (const auto& [key, value] : j.items()) find(value);
-        } else if (j.is_array()) {
-            for (const auto& value : j) find(value);
-        }
-    };
-    find(scene);
-    return names;
+    return pack::DefaultLevelList(nlohmann::json::parse(in));
 }
 
-// Each shipped replay file and the level name its "level" line gives.
+// Each shipped replay file and the level name its "level" line gives ("" for a replay that does
+// not read).
 std::map<std::string, std::string> ReplayLevels() {
     std::map<std::string, std::string> levels;
     for (const auto& entry : fs::recursive_directory_iterator(ASSETS)) {
         if (entry.path().extension() != ".replay") continue;
-        std::ifstream in(entry.path());
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream words(line.substr(0, line.find('#')));
-            std::string verb, a, b;
-            if (!(words >> verb) || verb != "level") continue;
-            words >> a >> b;
-            levels[entry.path().filename().string()] = b.empty() ? a : b;
-            break;
-        }
+        std::vector<std::string> errors;
+        const auto replay = velspan::LevelReplay::Load(entry.path().string(), errors);
+        levels[entry.path().filename().string()] = replay ? replay->levelName : "";
     }
     return levels;
 }
